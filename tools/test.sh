@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds everything and runs every test headless.
+#   tools/test.sh             the normal build and tests
+#   tools/test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build
+cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-sanitize
+  cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DPONY_SANITIZE=ON -DPONY_BUILD_BENCH=OFF)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export PONY_SANITIZED=1
+fi
+
+bash tools/install-deps.sh
+cmake -S . -B "$build" "${cmake_args[@]}"
+cmake --build "$build"
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ${PONY_CTEST_ARGS:-}
