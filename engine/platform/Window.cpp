@@ -47,11 +47,14 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.gl.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.gl.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.gl.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.gl.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.gl.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.gl.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.gl.multisamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.gl.multisamples);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -112,6 +115,11 @@ void Window::makeCurrent() {
 
 void Window::swap() {
     SDL_GL_SwapWindow(m_window);
+}
+
+bool Window::isOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
 unsigned Window::getId() const {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/GlContextAttributes.h"
+
 struct SDL_Window;
 
 namespace eng {
@@ -18,6 +20,7 @@ public:
         int height = 768;   // points
         bool resizable = true;
         bool vsync = true;
+        GlContextAttributes gl = {};
         // Forces SDL's offscreen video driver, whatever SDL_VIDEODRIVER says.
         bool headless = false;
     };
@@ -49,6 +52,8 @@ public:
     void swap();
 
     bool isHeadless() const { return m_headless; }
+    // True while SDL video runs on a driver that shows windows to a person (not the offscreen or dummy driver).
+    static bool isOnScreen();
     // SDL's id of the window, as carried by its window and input events.
     unsigned getId() const;
     // The SDL window, for the platform code that needs it (message boxes, events).
