@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Mat4.h"
+#include "engine/core/Types.h"
+#include "engine/render/CustomCommand.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Vertex.h"
+
+namespace eng {
+
+class Node;
+class RenderTexture;
+class Scene;
+
+// Collects draw commands while the node tree is visited and draws them when asked.
+//
+// Order: by global z order (lower first), then in the order the commands were added, which is the tree order of the
+// visit. Consecutive triangle commands with an equal DrawState (and projection) are drawn with one GL call.
+// Render targets, clip rectangles and colour masks open a group: what is added until the matching end/pop is ordered
+// within the group, and the group takes one place in the order around it.
+//
+// Positions are in points of design space (1024 x 768, origin bottom left); the renderer maps them onto the
+// viewport, stretched on each axis.
+class Renderer final {
+public:
+    static Renderer* getInstance();
+    // Drops the renderer and what it has queued (tests start clean); a GL context must still be current.
+    static void destroyInstance();
+
+    // --- Collecting, while nodes are visited ---
+    void addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count);
+    void addQuad(const DrawState& state, float globalZOrder, const Quad& quad) { addQuads(state, globalZOrder, &quad, 1); }
+    // Indices count from the first of these vertices; at most 65536 vertices in one call.
+    void addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
+                      const uint16_t* indices, size_t indexCount);
+    // The same with positions mapped by `projection` instead of the target's own orthographic projection
+    // (a perspective view for a page flip, say). `projection` maps points to clip space.
+    void addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
+                      const uint16_t* indices, size_t indexCount, const Mat4& projection);
+    void addCommand(const CustomCommand& command);
+    void addCallback(float globalZOrder, std::function<void()> callback);
+
+    // Clips what is added until popClip() to a rectangle in world points, intersected with any clip around it.
+    void pushClip(const Rect& worldRect, float globalZOrder = 0.0f);
+    void popClip();
+    // Lets only the channels set to true be written until popColorMask().
+    void pushColorMask(bool red, bool green, bool blue, bool alpha, float globalZOrder = 0.0f);
+    void popColorMask();
+    // What is added until endTarget() goes into the render texture, cleared first when `clearColor` is given (0..1).
+    // RenderTexture::begin and end call these.
+    void beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder = 0.0f);
+    void endTarget();
+
+    // --- Drawing ---
+    // Draws everything collected so far, now, and empties the queue. Groups still open are closed first (logged).
+    void render();
+    // One frame on the screen: clears it, visits the scene, renders. Director::setSceneDrawer takes this.
+    void renderScene(Scene& scene);
+    // Visits a node on its own (without its parent's transform, or with the one given) and draws it at once into
+    // the current target.
+    void drawSubtreeNow(Node& node);
+    void drawSubtreeNow(Node& node, const Mat4& parentTransform);
+
+    // Colour the screen is cleared to before each frame (0..1); black by default.
+    void setClearColor(const Color4F& color) { m_clearColor = color; }
+    // The design size the projection maps onto the screen, in points.
+    Size getDesignSize() const;
+    // Points of design space to clip space, as used for the screen.
+    Mat4 getDesignProjection() const;
+    // While rendering: the projection of the target being drawn (a custom command may need it).
+    const Mat4& getCurrentProjection() const { return m_currentProjection; }
+
+    // GL draw calls made by the last renderScene frame, and since the start (or the last reset).
+    unsigned getDrawCallsLastFrame() const { return m_drawCallsLastFrame; }
+    unsigned long getDrawCallsTotal() const { return m_drawCallsTotal; }
+    void resetDrawCalls();
+
+    // Writes what the screen shows now (the frame just drawn, before it is presented) as a PNG.
+    bool saveScreenshot(const std::string& path) const;
+
+    // The platform calls these when the GL context is lost and when a new one is current: every texture, program
+    // and render target forgets its GL names, then builds them again.
+    void onContextLost();
+    void onContextRestored();
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+private:
+    struct Queue;
+    struct Frame;
+    struct TargetState;
+
+    Renderer();
+
+    Queue& currentQueue();
+    void openGroup(int kind, float globalZOrder);
+    void closeGroup(int kind);
+    void addTriangleCommand(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
+                            const uint16_t* indices, size_t indexCount, const Mat4* projection);
+    void execute(Frame& frame, size_t queueIndex);
+    void executeGroup(Frame& frame, size_t groupIndex);
+    void flushBatch(Frame& frame);
+    void applyScissor();
+
+    std::unique_ptr<Frame> m_collecting;
+    std::unique_ptr<Frame> m_drawing;
+    std::vector<TargetState> m_targets;
+    Mat4 m_currentProjection;
+    Color4F m_clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    unsigned m_drawCallsLastFrame = 0;
+    unsigned long m_drawCallsTotal = 0;
+    int m_renderDepth = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/RefPtr.h"
+#include "engine/render/Quad.h"
+#include "engine/render/ShadedNode.h"
+
+namespace eng {
+
+class SpriteFrame;
+class Texture2D;
+
+// A textured rectangle: a whole image, a rectangle of one, or an atlas frame. Content size is the frame's original
+// size in points, so a trimmed atlas frame lays out like its single image. Colour and opacity tint the texture.
+// Texture rectangles are in pixels of the texture, origin at its top-left corner, y down (as atlases give them).
+class Sprite : public ShadedNode {
+public:
+    // No texture: draws nothing until one is set.
+    static Sprite* create();
+    // An image file found through FileUtils. When there is no such file but an atlas frame of that name is loaded,
+    // the frame is used; otherwise the missing-image checker shows (and is logged once).
+    static Sprite* create(const std::string& fileName);
+    static Sprite* create(const std::string& fileName, const Rect& rectPx);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rectPx, bool rotated = false);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // A frame of the sprite frame cache; when there is none of that name, as create(name).
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+
+    Sprite();
+    ~Sprite() override;
+
+    // Shows the whole image of the file; scale, position and the rest stay as they are.
+    void setTexture(const std::string& fileName);
+    // Shows the whole texture.
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return m_texture.get(); }
+
+    // Shows a rectangle of the current texture; the content size becomes the rectangle's size.
+    void setTextureRect(const Rect& rectPx);
+    void setTextureRect(const Rect& rectPx, bool rotated, const Size& untrimmedSizePx);
+    const Rect& getTextureRect() const { return m_rect; }
+    bool isTextureRectRotated() const { return m_rectRotated; }
+
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& frameName);
+    // A new frame describing what the sprite shows now.
+    SpriteFrame* getSpriteFrame() const;
+    bool isFrameDisplayed(SpriteFrame* frame) const;
+
+    // Mirrors the image within the content rectangle, without changing the node's scale.
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+    bool isFlippedX() const { return m_flippedX; }
+    bool isFlippedY() const { return m_flippedY; }
+
+    // The four corners in the sprite's own space (points) with their texture coordinates; colours are white.
+    const Quad& getLocalQuad() const { return m_quad; }
+
+    void draw(Renderer& renderer, const Mat4& transform, uint32_t flags) override;
+
+    bool init() override;
+    bool initWithTexture(Texture2D* texture);
+    bool initWithTexture(Texture2D* texture, const Rect& rectPx, bool rotated);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithFile(const std::string& fileName);
+
+private:
+    void setTextureKeepingRect(Texture2D* texture);
+    void updateQuad();
+
+    RefPtr<Texture2D> m_texture;
+    Rect m_rect;
+    bool m_rectRotated = false;
+    Vec2 m_frameOffset;
+    Size m_untrimmedSize;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
+    Quad m_quad;
+};
+
+}  // namespace eng

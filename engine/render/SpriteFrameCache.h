@@ -1,0 +1,49 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
+
+namespace eng {
+
+class SpriteFrame;
+
+// Sprite frames by name, loaded from atlas property lists ("x.plist" beside its page "x.png"): a root dict with
+// "frames" (name -> dict of "frame" "{{x,y},{w,h}}", "offset" "{x,y}", "rotated", "sourceSize" "{w,h}",
+// "sourceColorRect") and "metadata" ("textureFileName", "size", "format").
+class SpriteFrameCache final {
+public:
+    static SpriteFrameCache* getInstance();
+    static void destroyInstance();
+
+    // Loads every frame of the atlas, with the page named by its metadata (looked up beside the plist first, then by
+    // name). A missing or broken file logs and adds nothing; a bad frame entry logs its name and is skipped.
+    // Loading the same file again does nothing.
+    void addSpriteFramesWithFile(const std::string& plist);
+    // The same with the page given by the caller.
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    // Null, with one log line per name, when there is no such frame.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // Null without logging.
+    SpriteFrame* findSpriteFrame(const std::string& name) const;
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache();
+
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
+    std::unordered_map<std::string, std::set<std::string>> m_framesOfFile;
+    mutable std::set<std::string> m_reportedNames;
+};
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+#include "engine/render/GpuResource.h"
+
+namespace eng {
+
+class Image;
+namespace gles2 {
+class TextureObject;
+}
+
+// An RGBA8888 texture. Keeps what it needs to upload itself again after the GL context was lost: the file it came
+// from, or a copy of its pixels; a render target's texture comes back cleared.
+class Texture2D final : public Ref, public GpuResource {
+public:
+    // Premultiplies the image unless it already is, so the default blend works for every texture.
+    // `path` is remembered for reloading; empty keeps a copy of the pixels instead.
+    static Texture2D* createWithImage(const Image& image, const std::string& path = {});
+    // Undefined pixels (a render target's colour).
+    static Texture2D* createEmpty(int widthPx, int heightPx);
+
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    // Size in points: pixels divided by the content scale factor.
+    Size getContentSize() const;
+    Size getContentSizeInPixels() const { return Size{static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    bool hasPremultipliedAlpha() const { return m_premultiplied; }
+
+    // The file it was loaded from, as resolved; empty for made-up textures.
+    const std::string& getPath() const { return m_path; }
+    // True for the checker that stands in for a missing image.
+    bool isPlaceholder() const { return m_placeholder; }
+
+    // Linear filtering (the default) or nearest-pixel sampling.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // The GL name, for the renderer's backend.
+    uint32_t getName() const;
+
+    void forgetGpu() override;
+    void restoreGpu() override;
+
+    // Used by TextureCache.
+    void markPlaceholder() { m_placeholder = true; }
+
+    Texture2D();
+    bool init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool premultiplied, const std::string& path);
+
+private:
+    bool upload(const uint8_t* rgbaTopDown);
+
+    std::unique_ptr<gles2::TextureObject> m_object;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_premultiplied = true;
+    bool m_linear = true;
+    bool m_placeholder = false;
+    std::string m_path;
+    std::vector<uint8_t> m_pixelCopy;
+};
+
+}  // namespace eng
