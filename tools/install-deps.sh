@@ -10,8 +10,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
-  python3 python3-cairo sox libsox-fmt-all espeak-ng
-  fonts-dejavu-core
+  python3 python3-cairo python3-pil sox libsox-fmt-all libsox-fmt-mp3 espeak-ng
+  fonts-dejavu-core fonts-cherrybomb fonts-comfortaa fonts-quicksand
 )
 
 missing=()

@@ -1,0 +1,93 @@
+"""Image surfaces and their files. PNGs carry no time stamp and are written with fixed settings, so a rebuild is
+byte-identical."""
+import io
+
+import cairo
+from PIL import Image
+
+
+def new_surface(width, height):
+    return cairo.ImageSurface(cairo.FORMAT_ARGB32, int(width), int(height))
+
+
+def to_pil(surface):
+    surface.flush()
+    size = (surface.get_width(), surface.get_height())
+    return Image.frombuffer("RGBA", size, bytes(surface.get_data()), "raw", "BGRa", surface.get_stride(), 1)
+
+
+def from_pil(image):
+    """A cairo surface holding a copy of a PIL image (any mode)."""
+    data = image.convert("RGBA").convert("RGBa").tobytes("raw", "BGRa")
+    width, height = image.size
+    surface = new_surface(width, height)
+    stride = surface.get_stride()
+    buffer = surface.get_data()
+    for row in range(height):
+        buffer[row * stride:row * stride + width * 4] = data[row * width * 4:(row + 1) * width * 4]
+    surface.mark_dirty()
+    return surface
+
+
+def png_bytes(surface):
+    out = io.BytesIO()
+    to_pil(surface).save(out, format="PNG", optimize=True)
+    return out.getvalue()
+
+
+def jpg_bytes(surface, quality=88):
+    out = io.BytesIO()
+    to_pil(surface).convert("RGB").save(out, format="JPEG", quality=quality, optimize=True)
+    return out.getvalue()
+
+
+def crop(surface, x, y, width, height):
+    part = new_surface(width, height)
+    ctx = cairo.Context(part)
+    ctx.set_source_surface(surface, -x, -y)
+    ctx.paint()
+    return part
+
+
+def scaled(surface, factor):
+    """A smoothly scaled copy: recipes draw large and shrink for icons and thumbnails."""
+    width = max(1, int(round(surface.get_width() * factor)))
+    height = max(1, int(round(surface.get_height() * factor)))
+    part = new_surface(width, height)
+    ctx = cairo.Context(part)
+    ctx.scale(width / surface.get_width(), height / surface.get_height())
+    ctx.set_source_surface(surface, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_BEST)
+    ctx.paint()
+    return part
+
+
+def flipped(surface, horizontal=True, vertical=False):
+    width, height = surface.get_width(), surface.get_height()
+    part = new_surface(width, height)
+    ctx = cairo.Context(part)
+    ctx.translate(width if horizontal else 0, height if vertical else 0)
+    ctx.scale(-1 if horizontal else 1, -1 if vertical else 1)
+    ctx.set_source_surface(surface, 0, 0)
+    ctx.paint()
+    return part
+
+
+def tinted_grey(surface):
+    """A desaturated copy (same alpha), for locked or disabled pictures drawn as separate files."""
+    image = to_pil(surface)
+    alpha = image.getchannel("A")
+    grey = image.convert("L").convert("RGBA")
+    grey.putalpha(alpha)
+    return from_pil(grey)
+
+
+def opaque_bounds(surface, threshold=8):
+    """(x, y, w, h) of the pixels with alpha above threshold, or None for an empty picture."""
+    alpha = to_pil(surface).getchannel("A").point(lambda a: 255 if a > threshold else 0)
+    return alpha.getbbox() and _box_to_rect(alpha.getbbox())
+
+
+def _box_to_rect(box):
+    x0, y0, x1, y1 = box
+    return (x0, y0, x1 - x0, y1 - y0)
