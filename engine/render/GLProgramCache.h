@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -27,10 +28,13 @@ public:
     GLProgram* getGLProgram(const std::string& key);
     void addGLProgram(GLProgram* program, const std::string& key);
 
-private:
-    GLProgramCache() = default;
+    // Use getInstance(); public only for std::make_unique.
+    GLProgramCache();
     ~GLProgramCache();
+    GLProgramCache(const GLProgramCache&) = delete;
+    GLProgramCache& operator=(const GLProgramCache&) = delete;
 
+private:
     GLProgram* buildStandard(const std::string& key);
 
     std::unordered_map<std::string, RefPtr<GLProgram>> m_programs;

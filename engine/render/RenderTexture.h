@@ -39,7 +39,7 @@ public:
     void beginWithClear(float red, float green, float blue, float alpha);
     void begin();
     void end();
-    // Clears at once (renders what is queued first).
+    // Clears at once, after drawing what is already queued.
     void clear(float red, float green, float blue, float alpha);
 
     // RGBA bytes, 4 per pixel, rows from the bottom up as GL reads them; the rectangle is in pixels of the target,
@@ -68,6 +68,8 @@ public:
 
 private:
     bool makeFramebuffer();
+    // Without going through the renderer's queue.
+    void clearNow(float red, float green, float blue, float alpha);
 
     RefPtr<Texture2D> m_texture;
     RefPtr<Sprite> m_sprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/render/CustomCommand.h"
 #include "engine/render/DrawState.h"
 #include "engine/render/Quad.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Vertex.h"
 
 namespace eng {
@@ -92,35 +94,38 @@ public:
     void onContextLost();
     void onContextRestored();
 
+    // Use getInstance(); public only for std::make_unique.
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
 private:
-    struct Queue;
-    struct Frame;
-    struct TargetState;
+    // Where the commands being executed draw.
+    struct TargetState {
+        uint32_t framebuffer = 0;
+        std::array<int, 4> viewport{0, 0, 0, 0};
+        Mat4 projection;
+        std::vector<std::array<int, 4>> scissors;
+    };
+    struct Batch;
 
-    Renderer();
-
-    Queue& currentQueue();
-    void openGroup(int kind, float globalZOrder);
-    void closeGroup(int kind);
-    void addTriangleCommand(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
-                            const uint16_t* indices, size_t indexCount, const Mat4* projection);
-    void execute(Frame& frame, size_t queueIndex);
-    void executeGroup(Frame& frame, size_t groupIndex);
-    void flushBatch(Frame& frame);
+    RenderQueue& collecting() { return *m_collecting; }
+    void closeGroup(RenderQueue::GroupKind kind, const char* what);
+    void execute(RenderQueue& queue, size_t listIndex);
+    void executeGroup(RenderQueue& queue, const RenderQueue::Group& group);
+    void flushBatch();
     void applyScissor();
 
-    std::unique_ptr<Frame> m_collecting;
-    std::unique_ptr<Frame> m_drawing;
+    std::unique_ptr<RenderQueue> m_collecting;
+    std::vector<std::unique_ptr<RenderQueue>> m_spareQueues;
     std::vector<TargetState> m_targets;
+    std::unique_ptr<Batch> m_batch;
     Mat4 m_currentProjection;
     Color4F m_clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    uint32_t m_screenFramebuffer = 0;
     unsigned m_drawCallsLastFrame = 0;
     unsigned long m_drawCallsTotal = 0;
-    int m_renderDepth = 0;
 };
 
 }  // namespace eng

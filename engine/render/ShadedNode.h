@@ -21,13 +21,14 @@ public:
     GLProgram* getGLProgram() const;
     // A state of the node's own carries uniform values that differ from other nodes'.
     void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return m_programState.get(); }
+    // The standard textured-and-coloured program's shared state until another is set.
+    GLProgramState* getGLProgramState() const;
 
     void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
 
 private:
-    RefPtr<GLProgramState> m_programState;
+    mutable RefPtr<GLProgramState> m_programState;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 

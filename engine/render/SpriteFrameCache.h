@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -37,10 +38,13 @@ public:
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();
 
-private:
-    SpriteFrameCache() = default;
+    // Use getInstance(); public only for std::make_unique.
+    SpriteFrameCache();
     ~SpriteFrameCache();
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 
+private:
     std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::unordered_map<std::string, std::set<std::string>> m_framesOfFile;
     mutable std::set<std::string> m_reportedNames;

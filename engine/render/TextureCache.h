@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,10 +42,13 @@ public:
     // The checker itself, for anything else that needs to show a missing image.
     Texture2D* getPlaceholder();
 
-private:
-    TextureCache() = default;
+    // Use getInstance(); public only for std::make_unique.
+    TextureCache();
     ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
+private:
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     RefPtr<Texture2D> m_placeholder;
 };

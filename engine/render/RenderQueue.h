@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Mat4.h"
+#include "engine/core/Types.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Vertex.h"
+
+namespace eng {
+
+class RenderTexture;
+
+// The draw commands collected for one render, kept in lists: list 0 is the top level, and each group (render
+// target, clip, colour mask) has a list of its own that takes one place in the list around it.
+// The Renderer fills it while nodes are visited and then draws it.
+class RenderQueue final {
+public:
+    static constexpr size_t kMaxVerticesPerRun = 65536;
+
+    enum class CommandKind : uint8_t { Triangles, Callback, Group };
+    enum class GroupKind : uint8_t { Target, Clip, Mask };
+
+    struct Command {
+        CommandKind kind;
+        float globalZOrder;
+        uint32_t index;
+    };
+    struct TriangleRun {
+        DrawState state;
+        std::optional<Mat4> projection;
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+    struct Group {
+        GroupKind kind = GroupKind::Target;
+        uint32_t list = 0;
+        RenderTexture* target = nullptr;
+        std::optional<Color4F> clearColor;
+        Rect clip;
+        std::array<bool, 4> mask{true, true, true, true};
+    };
+
+    RenderQueue();
+
+    // Indices count from the first of the given vertices. False (nothing added) past kMaxVerticesPerRun.
+    bool addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
+                      const uint16_t* indices, size_t indexCount, const Mat4* projection);
+    void addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count);
+    void addCallback(float globalZOrder, std::function<void()> callback);
+    void openGroup(const Group& group, float globalZOrder);
+    // False when the innermost open group is not of that kind (nothing is closed then).
+    bool closeGroup(GroupKind kind);
+    size_t getOpenGroupCount() const { return m_open.size(); }
+    GroupKind getInnermostOpenKind() const { return m_groups[m_open.back()].kind; }
+
+    bool isEmpty() const;
+    // Keeps the memory for the next render.
+    void clear();
+
+    std::vector<Command>& getList(size_t index) { return m_lists[index]; }
+    const TriangleRun& getRun(uint32_t index) const { return m_runs[index]; }
+    const Vertex* getVertices() const { return m_vertices.data(); }
+    const uint16_t* getIndices() const { return m_indices.data(); }
+    const Group& getGroup(uint32_t index) const { return m_groups[index]; }
+    const std::function<void()>& getCallback(uint32_t index) const { return m_callbacks[index]; }
+
+private:
+    std::vector<Command>& currentList();
+
+    std::vector<std::vector<Command>> m_lists;
+    size_t m_listsInUse = 1;
+    std::vector<uint32_t> m_open;
+    std::vector<TriangleRun> m_runs;
+    std::vector<Vertex> m_vertices;
+    std::vector<uint16_t> m_indices;
+    std::vector<std::function<void()>> m_callbacks;
+    std::vector<Group> m_groups;
+};
+
+}  // namespace eng

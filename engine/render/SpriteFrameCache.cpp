@@ -1,0 +1,204 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/PlistReader.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+std::unique_ptr<SpriteFrameCache> s_instance;
+
+// The numbers of a property-list geometry string such as "{{1,2},{3,4}}" or "{5,6}", in order.
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> numbers;
+    const char* cursor = text.c_str();
+    while (*cursor != '\0') {
+        if (*cursor == '-' || *cursor == '+' || *cursor == '.' || (*cursor >= '0' && *cursor <= '9')) {
+            char* end = nullptr;
+            const float value = std::strtof(cursor, &end);
+            if (end == cursor) {
+                ++cursor;
+                continue;
+            }
+            numbers.push_back(value);
+            cursor = end;
+        } else {
+            ++cursor;
+        }
+    }
+    return numbers;
+}
+
+bool readRect(const ValueMap& entry, const char* key, Rect& rect) {
+    auto found = entry.find(key);
+    if (found == entry.end()) {
+        return false;
+    }
+    const std::vector<float> n = numbersIn(found->second.asString());
+    if (n.size() != 4 || n[2] < 0.0f || n[3] < 0.0f) {
+        return false;
+    }
+    rect = Rect(n[0], n[1], n[2], n[3]);
+    return true;
+}
+
+bool readPair(const ValueMap& entry, const char* key, float& first, float& second) {
+    auto found = entry.find(key);
+    if (found == entry.end()) {
+        return false;
+    }
+    const std::vector<float> n = numbersIn(found->second.asString());
+    if (n.size() != 2) {
+        return false;
+    }
+    first = n[0];
+    second = n[1];
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
+}
+
+// The page named by an atlas: beside the atlas file when it is there, else wherever the search paths find it.
+Texture2D* pageFor(const std::string& plistPath, const std::string& pageName) {
+    const std::string beside = folderOf(plistPath) + pageName;
+    if (!plistPath.empty() && FileUtils::getInstance().isFileExist(beside)) {
+        return TextureCache::getInstance()->addImage(beside);
+    }
+    return TextureCache::getInstance()->addImage(pageName);
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!s_instance) {
+        s_instance = std::make_unique<SpriteFrameCache>();
+    }
+    return s_instance.get();
+}
+
+void SpriteFrameCache::destroyInstance() {
+    s_instance.reset();
+}
+
+SpriteFrameCache::SpriteFrameCache() = default;
+
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    addSpriteFramesWithFile(plist, std::string{});
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    if (isSpriteFramesWithFileLoaded(plist)) {
+        return;
+    }
+    const ValueMap root = PlistReader::readValueMap(plist);
+    auto framesEntry = root.find("frames");
+    if (framesEntry == root.end() || framesEntry->second.getType() != Value::Type::Map) {
+        log("SpriteFrameCache: %s has no \"frames\" dictionary; no frames added", plist.c_str());
+        return;
+    }
+    std::string pageName = textureFile;
+    if (pageName.empty()) {
+        auto metadata = root.find("metadata");
+        if (metadata != root.end()) {
+            const ValueMap& meta = metadata->second.asValueMap();
+            auto name = meta.find("textureFileName");
+            if (name != meta.end()) {
+                pageName = name->second.asString();
+            }
+            auto format = meta.find("format");
+            if (format != meta.end() && format->second.asInt() != 1 && format->second.asInt() != 2) {
+                log("SpriteFrameCache: %s has metadata format %d, expected 2; reading it as format 2", plist.c_str(),
+                    format->second.asInt());
+            }
+        }
+        if (pageName.empty()) {
+            // An atlas without metadata names its page after itself.
+            pageName = plist.substr(0, plist.find_last_of('.')) + ".png";
+            log("SpriteFrameCache: %s names no \"textureFileName\"; using %s", plist.c_str(), pageName.c_str());
+        }
+    }
+    Texture2D* page = pageFor(FileUtils::getInstance().fullPathForFilename(plist), pageName);
+    if (page == nullptr) {
+        return;
+    }
+
+    std::set<std::string>& names = m_framesOfFile[plist];
+    for (const auto& [name, value] : framesEntry->second.asValueMap()) {
+        const ValueMap& entry = value.asValueMap();
+        Rect rect;
+        if (!readRect(entry, "frame", rect)) {
+            log("SpriteFrameCache: %s frame \"%s\" has no valid \"frame\" {{x,y},{w,h}}; skipped", plist.c_str(),
+                name.c_str());
+            continue;
+        }
+        Vec2 offset;
+        readPair(entry, "offset", offset.x, offset.y);
+        Size original = rect.size;
+        readPair(entry, "sourceSize", original.width, original.height);
+        auto rotatedEntry = entry.find("rotated");
+        const bool rotated = rotatedEntry != entry.end() && rotatedEntry->second.asBool();
+        SpriteFrame* frame = SpriteFrame::createWithTexture(page, rect, rotated, offset, original);
+        if (frame != nullptr) {
+            m_frames[name] = frame;
+            names.insert(name);
+        }
+    }
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame != nullptr) {
+        m_frames[name] = frame;
+    }
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    SpriteFrame* frame = findSpriteFrame(name);
+    if (frame == nullptr && m_reportedNames.insert(name).second) {
+        log("SpriteFrameCache: no frame named \"%s\" is loaded", name.c_str());
+    }
+    return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+    auto found = m_frames.find(name);
+    return found == m_frames.end() ? nullptr : found->second.get();
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return m_framesOfFile.count(plist) != 0;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    m_frames.erase(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto file = m_framesOfFile.find(plist);
+    if (file == m_framesOfFile.end()) {
+        return;
+    }
+    for (const std::string& name : file->second) {
+        m_frames.erase(name);
+    }
+    m_framesOfFile.erase(file);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    m_frames.clear();
+    m_framesOfFile.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/ContentScale.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/gles2/TextureObject.h"
+
+namespace eng {
+
+Texture2D::Texture2D() : m_object(std::make_unique<gles2::TextureObject>()) {}
+
+Texture2D::~Texture2D() = default;
+
+Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path) {
+    if (image.isEmpty()) {
+        return nullptr;
+    }
+    if (image.isPremultiplied()) {
+        return create<Texture2D>(image.getWidth(), image.getHeight(), image.getPixels().data(), true, path);
+    }
+    Image premultiplied = image;
+    premultiplied.premultiply();
+    return create<Texture2D>(image.getWidth(), image.getHeight(), premultiplied.getPixels().data(), true, path);
+}
+
+Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
+    return create<Texture2D>(widthPx, heightPx, nullptr, true, std::string{});
+}
+
+bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool premultiplied,
+                     const std::string& path) {
+    if (widthPx <= 0 || heightPx <= 0) {
+        return false;
+    }
+    m_width = widthPx;
+    m_height = heightPx;
+    m_premultiplied = premultiplied;
+    m_path = path;
+    if (path.empty() && rgbaTopDown != nullptr) {
+        m_pixelCopy.assign(rgbaTopDown, rgbaTopDown + static_cast<size_t>(widthPx) * heightPx * 4);
+    }
+    if (!upload(rgbaTopDown)) {
+        log("Texture2D: GL refused a %dx%d texture%s%s", widthPx, heightPx, path.empty() ? "" : " for ",
+            path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Texture2D::upload(const uint8_t* rgbaTopDown) {
+    // Image rows go up top row first, so texture coordinate v = 0 is an image's top edge.
+    return m_object->create(m_width, m_height, rgbaTopDown, m_linear);
+}
+
+Size Texture2D::getContentSize() const {
+    const float scale = contentScaleFactor();
+    return Size{m_width / scale, m_height / scale};
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    m_linear = true;
+    m_object->setLinearFilter(true);
+}
+
+void Texture2D::setAliasTexParameters() {
+    m_linear = false;
+    m_object->setLinearFilter(false);
+}
+
+uint32_t Texture2D::getName() const {
+    return m_object->getName();
+}
+
+void Texture2D::forgetGpu() {
+    m_object->forget();
+}
+
+void Texture2D::restoreGpu() {
+    if (m_object->isValid()) {
+        return;
+    }
+    if (!m_path.empty()) {
+        if (std::optional<Image> image = ImageCodec::readFile(m_path)) {
+            if (image->getWidth() == m_width && image->getHeight() == m_height) {
+                image->premultiply();
+                upload(image->getPixels().data());
+                return;
+            }
+        }
+        log("Texture2D: cannot reload \"%s\" after the GL context was lost; it stays blank", m_path.c_str());
+        upload(nullptr);
+        return;
+    }
+    upload(m_pixelCopy.empty() ? nullptr : m_pixelCopy.data());
+}
+
+}  // namespace eng
