@@ -1,0 +1,7 @@
+#include "engine/core/DelayTime.h"
+
+namespace eng {
+
+DelayTime* DelayTime::create(float seconds) { return eng::create<DelayTime>(seconds); }
+
+}  // namespace eng

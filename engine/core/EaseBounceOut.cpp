@@ -1,0 +1,7 @@
+#include "engine/core/EaseBounceOut.h"
+
+namespace eng {
+
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) { return eng::create<EaseBounceOut>(action, &easing::bounceOut, 1.0f); }
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#include "engine/core/Types.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+float Vec2::length() const { return std::sqrt(lengthSquared()); }
+
+float Vec2::distance(const Vec2& o) const { return (*this - o).length(); }
+
+bool Rect::containsPoint(const Vec2& p) const {
+    if (size.width <= 0.0f || size.height <= 0.0f) return false;
+    return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
+}
+
+bool Rect::intersectsRect(const Rect& other) const {
+    if (size.width <= 0.0f || size.height <= 0.0f || other.size.width <= 0.0f || other.size.height <= 0.0f) {
+        return false;
+    }
+    return getMaxX() >= other.getMinX() && other.getMaxX() >= getMinX() && getMaxY() >= other.getMinY() &&
+           other.getMaxY() >= getMinY();
+}
+
+}  // namespace eng
