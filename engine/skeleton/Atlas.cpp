@@ -1,0 +1,180 @@
+#include "engine/skeleton/Atlas.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// "a, b" -> {a, b}; false when the value does not hold exactly that many integers.
+bool readInts(const std::string& value, int* out, size_t count) {
+    std::stringstream stream(value);
+    std::string part;
+    size_t n = 0;
+    while (std::getline(stream, part, ',')) {
+        part = trim(part);
+        if (n == count) {
+            return false;
+        }
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out[n]);
+        if (error != std::errc() || end != part.data() + part.size()) {
+            return false;
+        }
+        ++n;
+    }
+    return n == count;
+}
+
+void computeTextureCoordinates(AtlasRegion& region, const AtlasPage& page) {
+    const int packedWidth = region.rotated ? region.height : region.width;
+    const int packedHeight = region.rotated ? region.width : region.height;
+    region.u = float(region.x) / float(page.width);
+    region.v = float(region.y) / float(page.height);
+    region.u2 = float(region.x + packedWidth) / float(page.width);
+    region.v2 = float(region.y + packedHeight) / float(page.height);
+}
+
+}  // namespace
+
+const AtlasRegion* Atlas::findRegion(const std::string& name) const {
+    const auto it = m_regionByName.find(name);
+    return it == m_regionByName.end() ? nullptr : &m_regions[it->second];
+}
+
+std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& fileName) {
+    auto atlas = std::make_unique<Atlas>();
+    atlas->m_fileName = fileName;
+    std::stringstream stream(text);
+    std::string line;
+    int lineNumber = 0;
+    bool expectPage = true;
+    bool inRegion = false;
+    bool origSeen = false;
+
+    auto warn = [&](const std::string& key, const char* expected) {
+        log("atlas %s:%d: '%s' expects %s; using a default", fileName.c_str(), lineNumber, key.c_str(), expected);
+    };
+    auto finishRegion = [&]() {
+        if (inRegion && !origSeen) {
+            AtlasRegion& region = atlas->m_regions.back();
+            region.originalWidth = region.width;
+            region.originalHeight = region.height;
+        }
+        inRegion = false;
+    };
+
+    while (std::getline(stream, line)) {
+        ++lineNumber;
+        const std::string entry = trim(line);
+        if (entry.empty()) {
+            finishRegion();
+            expectPage = true;
+            continue;
+        }
+        const auto colon = entry.find(':');
+        if (colon == std::string::npos) {
+            finishRegion();
+            if (expectPage) {
+                atlas->m_pages.push_back(AtlasPage{.name = entry});
+                expectPage = false;
+            } else if (atlas->m_pages.empty()) {
+                log("atlas %s:%d: region '%s' before any page; skipped", fileName.c_str(), lineNumber, entry.c_str());
+            } else {
+                atlas->m_regions.push_back(AtlasRegion{.name = entry, .pageIndex = int(atlas->m_pages.size() - 1)});
+                inRegion = true;
+                origSeen = false;
+            }
+            continue;
+        }
+        expectPage = false;
+        if (atlas->m_pages.empty()) {
+            log("atlas %s:%d: '%s' before any page; ignored", fileName.c_str(), lineNumber, entry.c_str());
+            continue;
+        }
+        const std::string key = trim(entry.substr(0, colon));
+        const std::string value = trim(entry.substr(colon + 1));
+        int numbers[2] = {0, 0};
+        if (!inRegion) {
+            AtlasPage& page = atlas->m_pages.back();
+            if (key == "size") {
+                if (readInts(value, numbers, 2)) {
+                    page.width = numbers[0];
+                    page.height = numbers[1];
+                } else {
+                    warn(key, "two integers");
+                }
+            } else if (key == "filter") {
+                page.linearFilter = value.rfind("Nearest", 0) != 0;
+            } else if (key == "repeat") {
+                page.repeatX = value.find('x') != std::string::npos;
+                page.repeatY = value.find('y') != std::string::npos;
+            }
+            continue;
+        }
+        AtlasRegion& region = atlas->m_regions.back();
+        if (key == "rotate") {
+            int degrees = 0;
+            if (value == "true" || value == "false") {
+                region.rotated = value == "true";
+            } else if (readInts(value, &degrees, 1)) {
+                region.rotated = degrees == 90;
+            } else {
+                warn(key, "true or false");
+            }
+        } else if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
+            if (!readInts(value, numbers, 2)) {
+                warn(key, "two integers");
+                continue;
+            }
+            if (key == "xy") {
+                region.x = numbers[0];
+                region.y = numbers[1];
+            } else if (key == "size") {
+                region.width = numbers[0];
+                region.height = numbers[1];
+            } else if (key == "orig") {
+                region.originalWidth = numbers[0];
+                region.originalHeight = numbers[1];
+                origSeen = true;
+            } else {
+                region.offsetX = numbers[0];
+                region.offsetY = numbers[1];
+            }
+        } else if (key == "index") {
+            if (!readInts(value, &region.index, 1)) {
+                warn(key, "an integer");
+            }
+        }
+    }
+    finishRegion();
+
+    if (atlas->m_pages.empty()) {
+        log("atlas %s: no page found", fileName.c_str());
+        return nullptr;
+    }
+    for (const AtlasPage& page : atlas->m_pages) {
+        if (page.width <= 0 || page.height <= 0) {
+            log("atlas %s: page '%s' has no valid 'size'", fileName.c_str(), page.name.c_str());
+            return nullptr;
+        }
+    }
+    for (size_t i = 0; i < atlas->m_regions.size(); ++i) {
+        AtlasRegion& region = atlas->m_regions[i];
+        computeTextureCoordinates(region, atlas->m_pages[size_t(region.pageIndex)]);
+        atlas->m_regionByName.emplace(region.name, i);
+    }
+    return atlas;
+}
+
+}  // namespace eng
