@@ -51,11 +51,14 @@ ValueMap parseDict(const pugi::xml_node& node, int depth) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "key") != 0) {
-            throw ParseError{std::string("expected <key> in <dict>, found <") + child.name() + ">", child.offset_debug()};
+            throw ParseError{std::string("expected <key> in <dict>, found <") + child.name() + ">",
+                             child.offset_debug()};
         }
         pugi::xml_node value = child.next_sibling();
         while (value && value.type() != pugi::node_element) value = value.next_sibling();
-        if (!value) throw ParseError{std::string("key \"") + child.text().get() + "\" has no value", child.offset_debug()};
+        if (!value) {
+            throw ParseError{std::string("key \"") + child.text().get() + "\" has no value", child.offset_debug()};
+        }
         map[child.text().get()] = parseNode(value, depth + 1);
         child = value;
     }
@@ -82,7 +85,9 @@ Value parseNode(const pugi::xml_node& node, int depth) {
     if (name == "false") return false;
     if (name == "integer") {
         long long number = 0;
-        if (!parseNumber(text, number)) throw ParseError{"<integer> holds \"" + std::string(text) + "\"", node.offset_debug()};
+        if (!parseNumber(text, number)) {
+            throw ParseError{"<integer> holds \"" + std::string(text) + "\"", node.offset_debug()};
+        }
         if (number < INT_MIN || number > INT_MAX) {
             throw ParseError{"<integer> " + std::string(text) + " is out of range", node.offset_debug()};
         }
@@ -90,7 +95,9 @@ Value parseNode(const pugi::xml_node& node, int depth) {
     }
     if (name == "real") {
         double number = 0.0;
-        if (!parseNumber(text, number)) throw ParseError{"<real> holds \"" + std::string(text) + "\"", node.offset_debug()};
+        if (!parseNumber(text, number)) {
+            throw ParseError{"<real> holds \"" + std::string(text) + "\"", node.offset_debug()};
+        }
         return number;
     }
     throw ParseError{"unknown element <" + std::string(name) + ">", node.offset_debug()};

@@ -1,10 +1,10 @@
 #include "engine/storage/PosixFileSystem.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace eng {
 

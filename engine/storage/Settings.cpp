@@ -46,8 +46,12 @@ std::optional<double> numberOf(const SettingValue& value) {
 // Bit for bit, so that 0.0 and -0.0 count as different values and the latter gets saved.
 bool sameValue(const SettingValue& a, const SettingValue& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
-    if (const double* d = std::get_if<double>(&a)) return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    if (const double* d = std::get_if<double>(&a)) {
+        return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(b));
+    }
     return a == b;
 }
 
@@ -94,8 +98,8 @@ void Settings::load() {
         }
         storeTrouble = "is damaged (" + problem + ")";
     } else {
-        storeTrouble = error == std::errc::no_such_file_or_directory ? "is missing"
-                                                                      : "cannot be read (" + error.message() + ")";
+        storeTrouble =
+            error == std::errc::no_such_file_or_directory ? "is missing" : "cannot be read (" + error.message() + ")";
     }
     const bool storeMissing = error == std::errc::no_such_file_or_directory;
 
@@ -116,8 +120,8 @@ void Settings::load() {
             log("settings: no store yet in %s; starting a new one", m_directory.c_str());
             return;
         }
-        backupTrouble = error == std::errc::no_such_file_or_directory ? "is missing"
-                                                                       : "cannot be read (" + error.message() + ")";
+        backupTrouble =
+            error == std::errc::no_such_file_or_directory ? "is missing" : "cannot be read (" + error.message() + ")";
     }
     log("settings: %s %s and its last good copy %s %s; starting with an empty store", m_storePath.c_str(),
         storeTrouble.c_str(), m_backupPath.c_str(), backupTrouble.c_str());

@@ -1,12 +1,12 @@
 #include "engine/storage/SettingsFormat.h"
 
+#include <zlib.h>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 namespace eng {
 
@@ -16,6 +16,8 @@ using Json = nlohmann::json;
 
 const char* const MAGIC = "pony-settings";
 constexpr unsigned VERSION = 1;
+// By the index of the type in SettingValue.
+const char* const GROUPS[] = {"bool", "int", "float", "double", "string"};
 
 uint32_t checksum(std::string_view bytes) {
     return static_cast<uint32_t>(
@@ -34,12 +36,15 @@ bool realFromJson(const Json& json, double& value) {
         value = json.get<double>();
         return true;
     }
-    if (!json.is_string()) return false;
-    const std::string& text = json.get_ref<const std::string&>();
-    if (text == "nan") value = std::numeric_limits<double>::quiet_NaN();
-    else if (text == "inf") value = std::numeric_limits<double>::infinity();
-    else if (text == "-inf") value = -std::numeric_limits<double>::infinity();
-    else return false;
+    const std::string text = json.is_string() ? json.get<std::string>() : std::string();
+    const double infinity = std::numeric_limits<double>::infinity();
+    if (text == "nan") {
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else if (text == "inf" || text == "-inf") {
+        value = text == "inf" ? infinity : -infinity;
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -62,20 +67,18 @@ std::optional<SettingValue> valueOf(const std::string& group, const Json& json) 
 }  // namespace
 
 std::string SettingsFormat::encode(const SettingValues& values) {
-    Json body = {{"bool", Json::object()},
-                 {"int", Json::object()},
-                 {"float", Json::object()},
-                 {"double", Json::object()},
-                 {"string", Json::object()}};
+    Json body = Json::object();
+    for (const char* group : GROUPS) body[group] = Json::object();
     for (const auto& [key, value] : values) {
+        Json& group = body[GROUPS[value.index()]];
         std::visit(
-            [&body, &key = key](const auto& held) {
+            [&group, &key = key](const auto& held) {
                 using Held = std::decay_t<decltype(held)>;
-                if constexpr (std::is_same_v<Held, bool>) body["bool"][key] = held;
-                else if constexpr (std::is_same_v<Held, int>) body["int"][key] = held;
-                else if constexpr (std::is_same_v<Held, float>) body["float"][key] = realToJson(held);
-                else if constexpr (std::is_same_v<Held, double>) body["double"][key] = realToJson(held);
-                else body["string"][key] = held;
+                if constexpr (std::is_floating_point_v<Held>) {
+                    group[key] = realToJson(held);
+                } else {
+                    group[key] = held;
+                }
             },
             value);
     }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace eng::test {

@@ -2,8 +2,8 @@
 
 #include "tests/engine/assets/AssetTestFolder.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace eng {
 namespace {

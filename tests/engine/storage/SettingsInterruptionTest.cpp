@@ -4,8 +4,8 @@
 #include "tests/engine/storage/MemoryFileSystem.h"
 #include "tests/engine/storage/StoreGeneration.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace eng {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(SettingsInterruptionTest, APowerCutAtAnyStepOfAFlushLeavesTheOldOrTheNewS
 // disk, keeps the new values in memory and lets the next flush save them.
 TEST_F(SettingsInterruptionTest, AFailedStepKeepsTheOldStoreAndTheNextFlushSavesTheNew) {
     const std::errc failures[] = {std::errc::permission_denied, std::errc::no_space_on_device, std::errc::io_error,
-                                  std::errc::io_error,          std::errc::io_error,          std::errc::io_error};
+                                  std::errc::io_error,          std::errc::io_error,           std::errc::io_error};
     for (int call = 0; call < static_cast<int>(std::size(failures)); ++call) {
         SCOPED_TRACE("failure at call " + std::to_string(call));
         std::shared_ptr<MemoryFileSystem> disk = diskWith(2);
@@ -92,8 +92,8 @@ TEST_F(SettingsInterruptionTest, AFailedStepKeepsTheOldStoreAndTheNextFlushSaves
         EXPECT_NE(m_log[0].find(std::make_error_code(failures[call]).message()), std::string::npos) << m_log[0];
         EXPECT_EQ(GENERATION.read(settings), 3);
         // The last call syncs the folder after the new store is in place; every earlier failure leaves the old one.
-        const int onDisk = GENERATION.read(Settings(FOLDER, disk->afterPowerCut(MemoryFileSystem::TornWrites::KeepAll,
-                                                                                 disk->unsyncedNameChanges())));
+        const int onDisk = GENERATION.read(
+            Settings(FOLDER, disk->afterPowerCut(MemoryFileSystem::TornWrites::KeepAll, disk->unsyncedNameChanges())));
         EXPECT_EQ(onDisk, call == 5 ? 3 : 2);
         EXPECT_FALSE(disk->contents(FOLDER + "/" + Settings::TEMPORARY_FILE).has_value())
             << "a failed save cleans up after itself";

@@ -5,10 +5,10 @@
 #include "tests/engine/storage/StorageTestFolder.h"
 #include "tests/engine/storage/StoreGeneration.h"
 
+#include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <limits>
 
 namespace eng {
@@ -135,7 +135,11 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
         {"emptied", [](std::string) { return std::string(); }},
         {"cut in half", [](std::string s) { return s.substr(0, s.size() / 2); }},
         {"cut by one byte", [](std::string s) { return s.substr(0, s.size() - 1); }},
-        {"one digit changed", [](std::string s) { s[s.find("3000")] = '4'; return s; }},
+        {"one digit changed",
+         [](std::string s) {
+             s[s.find("3000")] = '4';
+             return s;
+         }},
         {"grown", [](std::string s) { return s + "{}"; }},
         {"header lost", [](std::string s) { return s.substr(s.find('\n') + 1); }},
         {"zeroed", [](std::string s) { return std::string(s.size(), '\0'); }},

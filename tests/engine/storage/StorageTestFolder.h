@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace eng::test {

@@ -30,7 +30,8 @@ public:
                      settings.getFloat("float") == static_cast<float>(generation) + 0.2f &&
                      settings.getDouble("double") == generation + 0.1 &&
                      settings.getString("string") == "generation " + std::to_string(generation);
-        for (int i = 0; i < m_levelKeys && whole; ++i) whole = settings.getInt(levelKey(i), -1) == generation * 1000 + i;
+        for (int i = 0; i < m_levelKeys && whole; ++i)
+            whole = settings.getInt(levelKey(i), -1) == generation * 1000 + i;
         return whole ? generation : -1;
     }
 
