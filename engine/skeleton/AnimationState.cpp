@@ -102,7 +102,6 @@ void AnimationState::update(float seconds) {
             }
             delta = -entry.m_delay;
             entry.m_delay = 0;
-            collectEvents(int(i), entry, -1, 0);
         }
         advance(int(i), t, delta);
     }
@@ -123,20 +122,23 @@ void AnimationState::update(float seconds) {
 void AnimationState::advance(int trackIndex, Track& t, float seconds) {
     float now = t.current->m_trackTime;
     float end = now + seconds;
+    // Events keyed at 0 fire once, when an entry first plays.
+    float from = t.current->m_started ? now : -1;
     while (!t.queue.empty() && end >= t.queue.front()->m_delay) {
         // An entry queued for a time already passed starts now rather than part-way through.
         const float switchAt = std::max(t.queue.front()->m_delay, now);
-        collectEvents(trackIndex, *t.current, now, switchAt);
+        collectEvents(trackIndex, *t.current, from, switchAt);
         t.replaced.push_back(&t.current->getAnimation());
         t.current = std::move(t.queue.front());
         t.queue.pop_front();
         t.current->m_delay = 0;
-        collectEvents(trackIndex, *t.current, -1, 0);
         end -= switchAt;
         now = 0;
+        from = -1;
     }
-    collectEvents(trackIndex, *t.current, now, end);
+    collectEvents(trackIndex, *t.current, from, end);
     t.current->m_trackTime = end;
+    t.current->m_started = true;
 }
 
 void AnimationState::collectEvents(int trackIndex, const TrackEntry& entry, float from, float to) {

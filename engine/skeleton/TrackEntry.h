@@ -27,6 +27,7 @@ private:
     bool m_loop;
     float m_trackTime = 0;
     float m_delay = 0;
+    bool m_started = false;
 };
 
 }  // namespace eng
