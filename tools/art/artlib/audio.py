@@ -83,7 +83,7 @@ def _render_part(tmp, index, notes, bpm, wave, volume, release):
             for k in range(len(pitches)):
                 tone = os.path.join(tmp, f"p{index}_{n:04d}_{k}.wav")
                 _sox("-n", "-r", RATE, "-c", 1, "-b", 16, tone, "synth", *synth[k * 3:k * 3 + 3],
-                     "fade", "q", 0.01, "%.5f" % length, "%.5f" % min(release * length, length * 0.9))
+                     "fade", "q", 0.01, "%.5f" % length, "%.5f" % min(release * length, length - 0.012))
                 tones.append(tone)
             if len(tones) > 1:
                 _sox("-m", *tones, path)
