@@ -83,6 +83,10 @@ void Director::replaceScene(Scene* scene) {
         return;
     }
     if (scene == m_runningScene) return;
+    if (m_runningScene != nullptr && !m_runningScene->acceptsReplacementBy(scene)) {
+        log("Director: a scene transition is running; %s ignored", mainLayerName(*scene).c_str());
+        return;
+    }
     scene->retain();
     m_nextScene = scene;
 }

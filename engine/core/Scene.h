@@ -15,6 +15,9 @@ public:
     // A transition scene manages the scenes it shows: the director neither exits the scene it replaces nor enters
     // the scene that replaces it (the transition has already done so).
     virtual bool isTransition() const { return false; }
+    // Whether the director may replace this running scene by `next` now. A running transition accepts only the
+    // scene it hands over to, so that one scene change is in flight at a time.
+    virtual bool acceptsReplacementBy(const Scene* /*next*/) const { return true; }
 };
 
 }  // namespace eng
