@@ -47,15 +47,14 @@ Slot* Skeleton::findSlot(const std::string& name) {
 }
 
 bool Skeleton::setSkin(const std::string& name) {
-    if (name.empty()) {
-        m_skin = nullptr;
-        return true;
-    }
-    const Skin* skin = m_data->findSkin(name);
-    if (skin == nullptr) {
+    const Skin* skin = name.empty() ? nullptr : m_data->findSkin(name);
+    if (!name.empty() && skin == nullptr) {
         return false;
     }
     m_skin = skin;
+    for (Slot& slot : m_slots) {
+        setAttachment(slot.getData().index, slot.getData().attachmentName);
+    }
     return true;
 }
 

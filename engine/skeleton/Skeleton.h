@@ -33,9 +33,9 @@ public:
     Bone* findBone(const std::string& name);
     Slot* findSlot(const std::string& name);
 
-    // Shows the named skin, falling back to the default skin for what it lacks; slots keep their attachments
-    // until the setup pose or an animation sets them. An empty name leaves only the default skin. False, with
-    // nothing changed, for an unknown name.
+    // Shows the named skin, falling back to the default skin for what it lacks: every slot takes its setup
+    // attachment from it. An empty name leaves only the default skin. False, with nothing changed, for an
+    // unknown name.
     bool setSkin(const std::string& name);
     const Skin* getSkin() const { return m_skin; }
     // Null when neither the skin nor the default skin has it.

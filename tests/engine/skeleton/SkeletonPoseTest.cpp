@@ -116,12 +116,9 @@ TEST_F(SkeletonPoseTest, NamedSkinsFallBackToTheDefaultSkin) {
     ASSERT_NE(plainBody, nullptr);
     EXPECT_FALSE(m_skeleton.setSkin("absent"));
     EXPECT_TRUE(m_skeleton.setSkin("gold"));
-    EXPECT_EQ(m_skeleton.getSlots()[0].getAttachment(), plainBody) << "slots change at the setup pose";
-    m_skeleton.setSlotsToSetupPose();
     EXPECT_EQ(m_skeleton.getSlots()[0].getAttachment(), m_data->findSkin("gold")->findAttachment(0, "body"));
     EXPECT_NE(m_skeleton.findSlot("eye")->getAttachment(), nullptr);
     EXPECT_TRUE(m_skeleton.setSkin(""));
-    m_skeleton.setSlotsToSetupPose();
     EXPECT_EQ(m_skeleton.getSlots()[0].getAttachment(), plainBody);
 }
 
