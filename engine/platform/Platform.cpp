@@ -1,0 +1,64 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+std::unique_ptr<Platform> Platform::open(const Options& options) {
+    Window::Options windowOptions;
+    windowOptions.headless = options.headless;
+    windowOptions.gl = options.gl;
+    std::unique_ptr<Window> window = Window::open(windowOptions);
+    if (!window) {
+        return nullptr;
+    }
+    std::unique_ptr<Platform> platform(new Platform());
+    platform->m_window = std::move(window);
+    platform->m_events = std::make_unique<PlatformEvents>(*platform->m_window);
+    platform->m_loop =
+        std::make_unique<FrameLoop>(*platform->m_window, *platform->m_events, options.clock, options.paced);
+    Platform* self = platform.get();
+    Director::getInstance()->setSceneDrawer([self](Scene& scene) {
+        Renderer* renderer = Renderer::getInstance();
+        renderer->renderScene(scene);
+        if (!self->m_pendingShot.empty()) {
+            self->m_shotWritten = renderer->saveScreenshot(self->m_pendingShot);
+            self->m_pendingShot.clear();
+        }
+    });
+    return platform;
+}
+
+Platform::~Platform() {
+    m_window->makeCurrent();
+    // The scene's sprites hold textures and programs: drop the scene first, then the caches, then the renderer.
+    Director::getInstance()->reset();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    GLProgramCache::destroyInstance();
+    Renderer::destroyInstance();
+    m_loop.reset();
+    m_events.reset();
+    m_window.reset();
+}
+
+double Platform::runFrame() {
+    return m_loop->runFrame();
+}
+
+bool Platform::saveNextFrame(const std::string& path) {
+    m_pendingShot = path;
+    m_shotWritten = false;
+    runFrame();
+    m_pendingShot.clear();
+    return m_shotWritten;
+}
+
+}  // namespace eng

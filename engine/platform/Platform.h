@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/GlContextAttributes.h"
+
+namespace eng {
+
+class PlatformEvents;
+class Window;
+
+// The platform side of a running game, shared by the desktop runner and the test harness: the window, its events as
+// the director's event pump, the frame loop, and the renderer drawing the running scene. Closing it tears the scene,
+// the render caches and the renderer down while the GL context still exists; caches of other modules that hold
+// sprite frames or textures are to be dropped before.
+class Platform final {
+public:
+    struct Options {
+        bool headless = false;
+        FrameLoop::Clock clock = FrameLoop::Clock::Real;
+        bool paced = true;
+        GlContextAttributes gl = {};
+    };
+
+    // Null (after a log line) when the window or its GL context cannot be made.
+    static std::unique_ptr<Platform> open(const Options& options);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Window& getWindow() { return *m_window; }
+    PlatformEvents& getEvents() { return *m_events; }
+    FrameLoop& getLoop() { return *m_loop; }
+
+    // One frame; returns how long it took on the wall clock, in seconds.
+    double runFrame();
+    // Runs one frame and writes what it drew as a PNG; false when nothing was drawn (no running scene, or the
+    // frame loop stopped) or the file could not be written.
+    bool saveNextFrame(const std::string& path);
+
+private:
+    Platform() = default;
+
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<PlatformEvents> m_events;
+    std::unique_ptr<FrameLoop> m_loop;
+    std::string m_pendingShot;
+    bool m_shotWritten = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fails when a dependency arrow points the wrong way (platform -> game -> engine) or when SDL or GL headers turn up
+# outside the code that is allowed to use them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+problems=0
+report() {
+  echo "layout: $1" >&2
+  problems=$((problems + 1))
+}
+
+sources() {
+  find engine game platform tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null | sort
+}
+
+while IFS= read -r file; do
+  includes=$(grep -hE '^\s*#\s*include' "$file" || true)
+
+  case "$file" in
+    engine/*)
+      grep -qE '#\s*include\s*"(game|platform)/' <<<"$includes" && report "$file: the engine includes game or platform code"
+      ;;
+    game/*)
+      grep -qE '#\s*include\s*"platform/' <<<"$includes" && report "$file: the game includes platform code"
+      ;;
+  esac
+
+  if grep -qE '#\s*include\s*[<"](GLES[0-9]*|EGL|GL|KHR)/' <<<"$includes"; then
+    case "$file" in
+      engine/render/gles2/* | game/*/PixelCollision.cpp) ;;
+      *) report "$file: GL headers belong in engine/render/gles2" ;;
+    esac
+  fi
+
+  if grep -qE '#\s*include\s*[<"]SDL2?/' <<<"$includes"; then
+    case "$file" in
+      engine/platform/* | engine/render/gles2/* | engine/audio/sdl_mixer/*) ;;
+      # The image and font loaders of the renderer read files through SDL_image and SDL_ttf.
+      engine/render/*.cpp) ;;
+      *) report "$file: SDL headers belong in the platform layer and the SDL backends" ;;
+    esac
+  fi
+done < <(sources)
+
+if ((problems)); then
+  echo "layout: $problems problem(s)" >&2
+  exit 1
+fi
+echo "layout: dependency arrows and SDL/GL headers in place"

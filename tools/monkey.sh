@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Lets the monkey play the game headless: random gestures of a small child, for each seed, each run from a fresh
+# data folder. Prints, per seed, the events done and the scenes reached; fails on the first run that crashes, trips a
+# sanitizer or has a frame longer than 2 s, and then shows the end of its log.
+#   tools/monkey.sh [--build DIR] [--events N] [SEED ...]
+# Without seeds it plays the regression seeds of tools/monkey-seeds.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build
+events=5000
+seeds=()
+while (($#)); do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --events) events=$2; shift 2 ;;
+    *) seeds+=("$1"); shift ;;
+  esac
+done
+if ((${#seeds[@]} == 0)); then
+  mapfile -t seeds < <(sed -e 's/#.*//' -e '/^\s*$/d' tools/monkey-seeds.txt | awk '{print $1}')
+fi
+
+runner="$build/platform/desktop/pony-care"
+[ -x "$runner" ] || { echo "monkey: no runner at $runner (build it first)" >&2; exit 1; }
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+total=0
+for seed in "${seeds[@]}"; do
+  mkdir -p "$work/$seed"
+  log="$work/$seed.log"
+  start=$SECONDS
+  if "$runner" --headless --seed "$seed" --monkey "$events" --data-dir "$work/$seed" >"$log" 2>&1; then
+    grep '^monkey: seed' "$log" | sed "s/\$/ [$((SECONDS - start)) s]/"
+    total=$((total + events))
+  else
+    status=$?
+    echo "monkey: seed $seed failed with exit status $status; the end of its log:" >&2
+    tail -n 60 "$log" >&2
+    exit 1
+  fi
+done
+echo "monkey: $total events over ${#seeds[@]} seeds, no crash"
