@@ -39,4 +39,25 @@ void Image::flipVertically() {
     }
 }
 
+void Image::drawOver(const Image& source, int x, int y) {
+    for (int row = 0; row < source.getHeight(); ++row) {
+        const int targetY = y + row;
+        if (targetY < 0 || targetY >= m_height) {
+            continue;
+        }
+        for (int column = 0; column < source.getWidth(); ++column) {
+            const int targetX = x + column;
+            if (targetX < 0 || targetX >= m_width) {
+                continue;
+            }
+            const uint8_t* from = source.pixelAt(column, row);
+            uint8_t* to = pixelAt(targetX, targetY);
+            const unsigned keep = 255u - from[3];
+            for (int c = 0; c < 4; ++c) {
+                to[c] = static_cast<uint8_t>(std::min(255u, from[c] + (to[c] * keep + 127) / 255));
+            }
+        }
+    }
+}
+
 }  // namespace eng

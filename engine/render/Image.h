@@ -29,6 +29,9 @@ public:
     // Multiplies red, green and blue by alpha (rounded), once.
     void premultiply();
     void flipVertically();
+    // Draws a premultiplied image over this premultiplied one with its top-left corner at (x, y); what falls
+    // outside is dropped.
+    void drawOver(const Image& source, int x, int y);
 
 private:
     int m_width = 0;

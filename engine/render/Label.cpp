@@ -1,0 +1,411 @@
+#include "engine/render/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/BitmapFont.h"
+#include "engine/render/ContentScale.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TtfFont.h"
+#include "engine/render/Utf8.h"
+
+namespace eng {
+
+namespace {
+
+bool isLayoutOnly(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n';
+}
+
+int roundToPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+uint8_t multiply(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(a * b / 255);
+}
+
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    Label* label = eng::create<Label>();
+    if (label != nullptr) {
+        label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
+    }
+    return label;
+}
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+                               float maxLineWidth) {
+    Label* label = eng::create<Label>();
+    if (label != nullptr) {
+        label->initWithBMFont(fntFile, text, hAlignment, maxLineWidth);
+    }
+    return label;
+}
+
+Label::Label() = default;
+
+Label::~Label() = default;
+
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    m_bitmap = false;
+    m_fontFile = fontFile;
+    m_ttfSize = fontSize;
+    m_dimensions = dimensions;
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    m_text = text;
+    m_codePoints = utf8ToCodePoints(text);
+    rebuild();
+    return true;
+}
+
+bool Label::initWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+                           float maxLineWidth) {
+    m_bitmap = true;
+    m_fontFile = fntFile;
+    m_dimensions = Size(std::max(maxLineWidth, 0.0f), 0.0f);
+    m_hAlignment = hAlignment;
+    m_text = text;
+    m_codePoints = utf8ToCodePoints(text);
+    rebuild();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    m_codePoints = utf8ToCodePoints(text);
+    rebuild();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    if (color == m_textColor) {
+        return;
+    }
+    m_textColor = color;
+    // A bitmap font's colour is a tint at draw time; TrueType glyphs are drawn in it.
+    if (m_bitmap) {
+        for (Letter& letter : m_letters) {
+            if (letter.sprite != nullptr) {
+                letter.sprite->setColor(letterColor());
+            }
+        }
+    } else {
+        rebuild();
+    }
+}
+
+void Label::enableOutline(const Color4B& color, int widthPx) {
+    m_outlineColor = color;
+    m_outlineWidth = std::max(widthPx, 0);
+    if (!m_bitmap) {
+        rebuild();
+    }
+}
+
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, m_vAlignment);
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (hAlignment != m_hAlignment || vAlignment != m_vAlignment) {
+        m_hAlignment = hAlignment;
+        m_vAlignment = vAlignment;
+        rebuild();
+    }
+}
+
+void Label::setMaxLineWidth(float width) {
+    setDimensions(width, m_dimensions.height);
+}
+
+void Label::setDimensions(float width, float height) {
+    const Size dimensions(std::max(width, 0.0f), std::max(height, 0.0f));
+    if (!(dimensions == m_dimensions)) {
+        m_dimensions = dimensions;
+        rebuild();
+    }
+}
+
+void Label::setBMFontSize(float size) {
+    if (size != m_bmFontSize) {
+        m_bmFontSize = size;
+        if (m_bitmap) {
+            rebuild();
+        }
+    }
+}
+
+float Label::getBMFontSize() const {
+    if (m_bmFontSize > 0.0f || !m_bitmap) {
+        return m_bmFontSize;
+    }
+    const std::shared_ptr<BitmapFont> font = BitmapFont::get(m_fontFile);
+    return font ? font->getFontSize() / contentScaleFactor() : 0.0f;
+}
+
+void Label::rebuild() {
+    dropLetterSprites();
+    m_letters.assign(m_codePoints.size(), Letter{});
+    m_texture = nullptr;
+    if (m_bitmap) {
+        layOutBitmap();
+    } else {
+        layOutTrueType();
+    }
+}
+
+void Label::layOutTrueType() {
+    const float scale = contentScaleFactor();
+    const int sizePx = roundToPixel(m_ttfSize * scale);
+    const std::shared_ptr<TtfFont> fill = TtfFont::get(m_fontFile, sizePx, 0);
+    if (!fill) {
+        setContentSize(Size::ZERO);
+        return;
+    }
+    const int pad = m_outlineWidth;
+    const std::shared_ptr<TtfFont> outline = pad > 0 ? TtfFont::get(m_fontFile, sizePx, pad) : nullptr;
+    const TtfFont& font = *fill;
+    TextLayout::Metrics metrics;
+    metrics.advance = [&font](char32_t c) { return font.getAdvance(c); };
+    metrics.kerning = [&font](char32_t a, char32_t b) { return font.getKerning(a, b); };
+    const TextLayout::Result layout =
+        TextLayout::layOut(m_codePoints, metrics, m_dimensions.width * scale, m_hAlignment);
+
+    const int lineSkip = font.getLineSkip();
+    const int textHeight = (layout.lineCount - 1) * lineSkip + font.getHeight() + 2 * pad;
+    const int width = static_cast<int>(std::ceil(layout.width)) + 2 * pad;
+    const int height = std::max(textHeight, roundToPixel(m_dimensions.height * scale));
+    int top = 0;
+    if (m_vAlignment == TextVAlignment::Center) {
+        top = (height - textHeight) / 2;
+    } else if (m_vAlignment == TextVAlignment::Bottom) {
+        top = height - textHeight;
+    }
+    setContentSize(Size(width / scale, height / scale));
+    if (m_codePoints.empty()) {
+        return;
+    }
+
+    Image canvas(width, height);
+    // Runs: stretches of one line between tabs and line breaks, each drawn by the font in one go.
+    size_t first = 0;
+    while (first < m_codePoints.size()) {
+        const TextLayout::Placement& start = layout.characters[first];
+        if (!start.placed || m_codePoints[first] == U'\t') {
+            ++first;
+            continue;
+        }
+        size_t last = first;
+        while (last + 1 < m_codePoints.size() && layout.characters[last + 1].placed &&
+               layout.characters[last + 1].line == start.line && m_codePoints[last + 1] != U'\t') {
+            ++last;
+        }
+        const std::u32string_view run(m_codePoints.data() + first, last - first + 1);
+        std::optional<Image> image = font.render(run, m_textColor);
+        if (image) {
+            image->premultiply();
+            if (outline) {
+                if (std::optional<Image> ring = outline->render(run, m_outlineColor)) {
+                    ring->premultiply();
+                    ring->drawOver(*image, pad, pad);
+                    image = std::move(ring);
+                }
+            }
+            // Ink left of the pen widens the image on the left.
+            const int shift = std::max(0, -font.getLeftBearing(m_codePoints[first]));
+            const int left = roundToPixel(start.x) - shift;
+            const int runTop = top + start.line * lineSkip;
+            canvas.drawOver(*image, left, runTop);
+            for (size_t k = first; k <= last; ++k) {
+                const char32_t c = m_codePoints[k];
+                if (isLayoutOnly(c) || !font.hasGlyph(c)) {
+                    continue;
+                }
+                // Slices of the run's image side by side, so that the letters together show exactly the run.
+                const int x0 = k == first ? left : roundToPixel(layout.characters[k].x) + pad;
+                const int x1 = k == last ? left + image->getWidth() : roundToPixel(layout.characters[k + 1].x) + pad;
+                Letter& letter = m_letters[k];
+                letter.visible = x1 > x0;
+                letter.rectPx = Rect(static_cast<float>(x0), static_cast<float>(runTop), static_cast<float>(x1 - x0),
+                                     static_cast<float>(image->getHeight()));
+                letter.box = Rect(x0 / scale, (height - runTop - image->getHeight()) / scale, (x1 - x0) / scale,
+                                  image->getHeight() / scale);
+            }
+        }
+        first = last + 1;
+    }
+    m_texture = Texture2D::createWithImage(canvas);
+    for (Letter& letter : m_letters) {
+        letter.texture = m_texture.get();
+    }
+}
+
+void Label::layOutBitmap() {
+    const std::shared_ptr<BitmapFont> font = BitmapFont::get(m_fontFile);
+    if (!font) {
+        setContentSize(Size::ZERO);
+        return;
+    }
+    const float pixelsPerPoint = contentScaleFactor();
+    // Font pixels to label points.
+    const float scale =
+        (m_bmFontSize > 0.0f ? m_bmFontSize * pixelsPerPoint / font->getFontSize() : 1.0f) / pixelsPerPoint;
+    const BitmapFont& glyphs = *font;
+    TextLayout::Metrics metrics;
+    metrics.advance = [&glyphs](char32_t c) {
+        const BitmapFont::Glyph* glyph = glyphs.findGlyph(c);
+        return glyph != nullptr ? glyph->xAdvance : 0.0f;
+    };
+    metrics.kerning = [&glyphs](char32_t a, char32_t b) { return glyphs.getKerning(a, b); };
+    const TextLayout::Result layout =
+        TextLayout::layOut(m_codePoints, metrics, m_dimensions.width / scale, m_hAlignment);
+    const float lineHeight = font->getLineHeight();
+    const float height = layout.lineCount * lineHeight;
+    setContentSize(Size(layout.width * scale, height * scale));
+    for (size_t k = 0; k < m_codePoints.size(); ++k) {
+        const BitmapFont::Glyph* glyph = font->findGlyph(m_codePoints[k]);
+        const TextLayout::Placement& placement = layout.characters[k];
+        if (glyph == nullptr || !placement.placed || isLayoutOnly(m_codePoints[k]) || glyph->rect.size.width <= 0.0f ||
+            glyph->rect.size.height <= 0.0f || font->getPage(glyph->page) == nullptr) {
+            continue;
+        }
+        Letter& letter = m_letters[k];
+        letter.visible = true;
+        letter.texture = font->getPage(glyph->page);
+        letter.rectPx = glyph->rect;
+        letter.scale = scale * pixelsPerPoint;
+        const float glyphTop = placement.line * lineHeight + glyph->yOffset;
+        letter.box = Rect((placement.x + glyph->xOffset) * scale, (height - glyphTop - glyph->rect.size.height) * scale,
+                          glyph->rect.size.width * scale, glyph->rect.size.height * scale);
+    }
+}
+
+Color3B Label::letterColor() const {
+    const Color3B own = getColor();
+    if (!m_bitmap) {
+        return own;
+    }
+    return Color3B(multiply(own.r, m_textColor.r), multiply(own.g, m_textColor.g), multiply(own.b, m_textColor.b));
+}
+
+Sprite* Label::getLetter(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_letters.size()) {
+        return nullptr;
+    }
+    if (!m_letterMode) {
+        makeLetterSprites();
+    }
+    return m_letters[static_cast<size_t>(index)].sprite;
+}
+
+void Label::makeLetterSprites() {
+    m_letterMode = true;
+    for (Letter& letter : m_letters) {
+        if (!letter.visible || letter.texture == nullptr) {
+            continue;
+        }
+        Sprite* sprite = Sprite::createWithTexture(letter.texture, letter.rectPx);
+        if (sprite == nullptr) {
+            continue;
+        }
+        sprite->setScale(letter.scale);
+        sprite->setPosition(Vec2(letter.box.getMidX(), letter.box.getMidY()));
+        sprite->setOpacity(getOpacity());
+        sprite->setColor(letterColor());
+        sprite->setGLProgramState(getGLProgramState());
+        sprite->setBlendFunc(getBlendFunc());
+        addChild(sprite);
+        letter.sprite = sprite;
+    }
+}
+
+void Label::dropLetterSprites() {
+    for (Letter& letter : m_letters) {
+        if (letter.sprite != nullptr) {
+            removeChild(letter.sprite, true);
+            letter.sprite = nullptr;
+        }
+    }
+    m_letterMode = false;
+}
+
+void Label::setOpacity(uint8_t opacity) {
+    ShadedNode::setOpacity(opacity);
+    for (Letter& letter : m_letters) {
+        if (letter.sprite != nullptr) {
+            letter.sprite->setOpacity(opacity);
+        }
+    }
+}
+
+void Label::setColor(const Color3B& color) {
+    ShadedNode::setColor(color);
+    for (Letter& letter : m_letters) {
+        if (letter.sprite != nullptr) {
+            letter.sprite->setColor(letterColor());
+        }
+    }
+}
+
+void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
+    if (m_letterMode) {
+        return;
+    }
+    const uint8_t opacity = getDisplayedOpacity();
+    Color3B color = getDisplayedColor();
+    if (m_bitmap) {
+        color = Color3B(multiply(color.r, m_textColor.r), multiply(color.g, m_textColor.g),
+                        multiply(color.b, m_textColor.b));
+    }
+    // Every texture here is premultiplied.
+    const Color4B tint(multiply(color.r, opacity), multiply(color.g, opacity), multiply(color.b, opacity), opacity);
+    auto quadFor = [&](const Rect& box, const Rect& rectPx, const Texture2D& texture) {
+        const float wide = static_cast<float>(texture.getPixelsWide());
+        const float high = static_cast<float>(texture.getPixelsHigh());
+        const float u0 = rectPx.getMinX() / wide;
+        const float u1 = rectPx.getMaxX() / wide;
+        const float v0 = rectPx.getMinY() / high;
+        const float v1 = rectPx.getMaxY() / high;
+        Quad quad;
+        auto corner = [&](Vertex& vertex, float x, float y, float u, float v) {
+            const Vec2 world = transform.transformPoint(Vec2(x, y));
+            vertex.x = world.x;
+            vertex.y = world.y;
+            vertex.u = u;
+            vertex.v = v;
+            vertex.color = tint;
+        };
+        corner(quad.topLeft, box.getMinX(), box.getMaxY(), u0, v0);
+        corner(quad.bottomLeft, box.getMinX(), box.getMinY(), u0, v1);
+        corner(quad.topRight, box.getMaxX(), box.getMaxY(), u1, v0);
+        corner(quad.bottomRight, box.getMaxX(), box.getMinY(), u1, v1);
+        return quad;
+    };
+    if (m_texture) {
+        const Rect whole(Vec2::ZERO, getContentSize());
+        const Rect all(Vec2::ZERO, m_texture->getContentSizeInPixels());
+        renderer.addQuad(DrawState{m_texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
+                         quadFor(whole, all, *m_texture));
+        return;
+    }
+    for (const Letter& letter : m_letters) {
+        if (letter.visible && letter.texture != nullptr) {
+            renderer.addQuad(DrawState{letter.texture, getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
+                             quadFor(letter.box, letter.rectPx, *letter.texture));
+        }
+    }
+}
+
+}  // namespace eng
