@@ -29,7 +29,6 @@ void ActionManager::addAction(Action* action, Node* target) {
     }
     Element* element = findElement(target);
     if (element == nullptr) {
-        target->retain();
         m_index[target] = m_elements.size();
         m_elements.push_back({target, {}, 0});
         element = &m_elements.back();
@@ -40,7 +39,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     ++element->live;
 }
 
-void ActionManager::dropEntry(size_t elementIndex, size_t entryIndex) {
+void ActionManager::dropEntry(size_t elementIndex, size_t entryIndex, bool callStop) {
     Entry& entry = m_elements[elementIndex].entries[entryIndex];
     Action* action = entry.action;
     if (action == nullptr) return;
@@ -50,7 +49,7 @@ void ActionManager::dropEntry(size_t elementIndex, size_t entryIndex) {
     m_needsCompaction = true;
     action->m_originalTarget = nullptr;
     // The stop hook may run game code that adds or removes actions: the entry is already gone.
-    if (started && action->getTarget() != nullptr) action->stop();
+    if (callStop && started && action->getTarget() != nullptr) action->stop();
     action->release();
 }
 
@@ -62,7 +61,7 @@ void ActionManager::removeAction(Action* action) {
     const auto& entries = m_elements[elementIndex].entries;
     for (size_t j = 0; j < entries.size(); ++j) {
         if (entries[j].action == action) {
-            dropEntry(elementIndex, j);
+            dropEntry(elementIndex, j, true);
             return;
         }
     }
@@ -75,7 +74,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     const auto& entries = m_elements[elementIndex].entries;
     for (size_t j = 0; j < entries.size(); ++j) {
         if (entries[j].action != nullptr && entries[j].action->getTag() == tag) {
-            dropEntry(elementIndex, j);
+            dropEntry(elementIndex, j, true);
             return;
         }
     }
@@ -85,14 +84,23 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = m_index.find(target);
     if (it == m_index.end()) return;
     const size_t elementIndex = it->second;
-    for (size_t j = 0; j < m_elements[elementIndex].entries.size(); ++j) dropEntry(elementIndex, j);
+    for (size_t j = 0; j < m_elements[elementIndex].entries.size(); ++j) dropEntry(elementIndex, j, true);
 }
 
 void ActionManager::removeAllActions() {
     for (size_t i = 0; i < m_elements.size(); ++i) {
-        for (size_t j = 0; j < m_elements[i].entries.size(); ++j) dropEntry(i, j);
+        for (size_t j = 0; j < m_elements[i].entries.size(); ++j) dropEntry(i, j, true);
     }
     compact();
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    auto it = m_index.find(target);
+    if (it == m_index.end()) return;
+    const size_t elementIndex = it->second;
+    m_index.erase(it);
+    for (size_t j = 0; j < m_elements[elementIndex].entries.size(); ++j) dropEntry(elementIndex, j, false);
+    m_elements[elementIndex].target = nullptr;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -119,19 +127,20 @@ void ActionManager::update(float dt) {
     for (size_t i = 0; i < elementCount; ++i) {
         if (m_elements[i].live == 0) continue;
         Node* target = m_elements[i].target;
+        RefPtr<Node> keepAlive(target);
         // Actions may add to this list while it is walked; entries are only appended, never moved.
         const size_t entryCount = m_elements[i].entries.size();
         for (size_t j = 0; j < entryCount && target->isRunning(); ++j) {
             Entry& entry = m_elements[i].entries[j];
             Action* action = entry.action;
             if (action == nullptr || entry.addedInFrame == m_frame) continue;
-            RefPtr<Action> keepAlive(action);
+            RefPtr<Action> actionAlive(action);
             if (!entry.started) {
                 entry.started = true;
                 action->startWithTarget(target);
             }
             action->step(dt);
-            if (m_elements[i].entries[j].action == action && action->isDone()) dropEntry(i, j);
+            if (m_elements[i].entries[j].action == action && action->isDone()) dropEntry(i, j, true);
         }
     }
 }
@@ -143,14 +152,10 @@ void ActionManager::endFrame() {
 
 void ActionManager::compact() {
     m_needsCompaction = false;
-    std::vector<Node*> released;
     std::vector<Element> kept;
     kept.reserve(m_elements.size());
     for (Element& element : m_elements) {
-        if (element.live == 0) {
-            released.push_back(element.target);
-            continue;
-        }
+        if (element.live == 0) continue;
         auto& entries = element.entries;
         entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.action == nullptr; }),
                       entries.end());
@@ -159,8 +164,6 @@ void ActionManager::compact() {
     m_elements = std::move(kept);
     m_index.clear();
     for (size_t i = 0; i < m_elements.size(); ++i) m_index[m_elements[i].target] = i;
-    // Last: a target released here may be destroyed, and its destructor asks this manager about its actions.
-    for (Node* target : released) target->release();
 }
 
 }  // namespace eng

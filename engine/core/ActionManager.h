@@ -12,7 +12,7 @@ class Node;
 
 // Steps the running actions of every node, owned by the director. A node's actions step in the order they were
 // started; an action added during a frame first steps in the next frame; actions of a node that is not running
-// wait (they start once it runs). The manager keeps each target alive while it has actions.
+// wait (they start once it runs). A target is kept alive while its actions step.
 class ActionManager final {
 public:
     ActionManager() = default;
@@ -26,6 +26,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
     void removeAllActions();
+    // For a node's destructor: drops its actions without running their stop hooks.
+    void forgetTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
@@ -49,7 +51,7 @@ private:
 
     Element* findElement(const Node* target);
     const Element* findElement(const Node* target) const;
-    void dropEntry(size_t elementIndex, size_t entryIndex);
+    void dropEntry(size_t elementIndex, size_t entryIndex, bool callStop);
     void compact();
 
     std::vector<Element> m_elements;

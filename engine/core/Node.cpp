@@ -39,7 +39,7 @@ Node::~Node() {
     }
     m_children.clear();
     Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
     director->notifyNodeDestroyed(this);
 }
