@@ -43,7 +43,10 @@ void TransitionScene::onEnter() {
     if (m_outScene) {
         m_outScene->onExitTransitionDidStart();
     }
-    m_inScene->onEnter();
+    // A scene handed to a transition while it is still running itself is not entered twice.
+    if (!m_inScene->isRunning()) {
+        m_inScene->onEnter();
+    }
     startEffect();
     scheduleUpdate();
 }
