@@ -376,15 +376,23 @@ void Renderer::flushBatch() {
     batch.indices.clear();
 }
 
+std::vector<uint8_t> Renderer::readScreenPixels(int xPx, int yPx, int widthPx, int heightPx) const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(std::max(widthPx, 0)) * std::max(heightPx, 0) * 4, 0);
+    if (pixels.empty()) {
+        return pixels;
+    }
+    const uint32_t bound = Device::getBoundFramebuffer();
+    Device::bindFramebuffer(m_screenFramebuffer);
+    Device::readPixels(xPx, yPx, widthPx, heightPx, pixels.data());
+    Device::bindFramebuffer(bound);
+    return pixels;
+}
+
 bool Renderer::saveScreenshot(const std::string& path) const {
     const Size frame = Director::getInstance()->getFrameSize();
     const int width = static_cast<int>(frame.width);
     const int height = static_cast<int>(frame.height);
-    Image image(width, height);
-    const uint32_t bound = Device::getBoundFramebuffer();
-    Device::bindFramebuffer(m_screenFramebuffer);
-    Device::readPixels(0, 0, width, height, image.getPixels().data());
-    Device::bindFramebuffer(bound);
+    Image image(width, height, readScreenPixels(0, 0, width, height), true);
     image.flipVertically();
     // The screen is opaque whatever alpha the blending left in the framebuffer.
     for (size_t i = 3; i < image.getPixels().size(); i += 4) {

@@ -86,7 +86,10 @@ public:
     unsigned long getDrawCallsTotal() const { return m_drawCallsTotal; }
     void resetDrawCalls();
 
-    // Writes what the screen shows now (the frame just drawn, before it is presented) as a PNG.
+    // What the screen shows now (the frame just drawn, before it is presented): RGBA bytes, rows from the bottom up,
+    // of a rectangle in window pixels with its origin at the bottom left.
+    std::vector<uint8_t> readScreenPixels(int xPx, int yPx, int widthPx, int heightPx) const;
+    // The same, the whole frame, as a PNG (opaque). A relative path goes to the writable path.
     bool saveScreenshot(const std::string& path) const;
 
     // The platform calls these when the GL context is lost and when a new one is current: every texture, program
