@@ -33,8 +33,8 @@ std::vector<std::string> AudioRecorder::getPlayedFiles() const {
 }
 
 int AudioRecorder::countPlays(const std::string& file) const {
-    return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                          [&](const AudioEvent& event) { return isPlay(event) && event.file == file; }));
+    const auto playsOfFile = [&](const AudioEvent& event) { return isPlay(event) && event.file == file; };
+    return static_cast<int>(std::count_if(m_events.begin(), m_events.end(), playsOfFile));
 }
 
 const AudioEvent* AudioRecorder::getLastMusic() const {

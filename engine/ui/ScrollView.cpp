@@ -161,18 +161,17 @@ void ScrollView::dragBegan(Touch* touch) {
     stopMotion();
     m_touchDown = true;
     m_dragging = false;
-    m_touchStartY = convertToNodeSpace(touch->getLocation()).y;
+    m_touchStartY = touch->getLocation().y;
     m_samples.clear();
 }
 
 bool ScrollView::dragMoved(Touch* touch) {
     if (!m_touchDown) return false;
-    const float now = convertToNodeSpace(touch->getLocation()).y;
     if (!m_dragging) {
-        if (std::fabs(now - m_touchStartY) <= DRAG_THRESHOLD) return false;
+        if (std::fabs(touch->getLocation().y - m_touchStartY) <= DRAG_THRESHOLD) return false;
         m_dragging = true;
     }
-    float delta = now - convertToNodeSpace(touch->getPreviousLocation()).y;
+    float delta = convertToNodeSpace(touch->getLocation()).y - convertToNodeSpace(touch->getPreviousLocation()).y;
     const float y = m_inner->getPositionY();
     if (m_bounceEnabled) {
         if (y + delta != clampedY(y + delta)) delta *= OVERPULL_RESISTANCE;

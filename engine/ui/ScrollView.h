@@ -13,12 +13,12 @@ class Sprite;
 // down; children go into the inner container, placed from its bottom-left corner, and are clipped to the view.
 // A new list shows the top of its container.
 //
-// A drag of more than DRAG_THRESHOLD points along the list scrolls it, and a button under the finger is told
+// A drag of more than DRAG_THRESHOLD points (on screen, up or down) scrolls it, and a button under the finger is told
 // Cancelled instead of Ended. With bounce on, the container can be pulled past its ends and springs back; with it
 // off, it stops at them. A released drag glides on and slows down.
 class ScrollView final : public Widget {
 public:
-    // Points a finger may wander before a touch counts as a drag: a child's tap wobbles a few points.
+    // Design points a finger may wander before a touch counts as a drag: a child's tap wobbles a few points.
     static constexpr float DRAG_THRESHOLD = 10.0f;
 
     static ScrollView* create();
@@ -92,7 +92,7 @@ private:
     float m_clock = 0.0f;
     bool m_touchDown = false;
     bool m_dragging = false;
-    float m_touchStartY = 0.0f;  // in the view's space
+    float m_touchStartY = 0.0f;  // design points
     std::vector<DragSample> m_samples;
 
     bool m_gliding = false;

@@ -12,9 +12,8 @@ namespace eng {
 
 namespace {
 
-// The axis-aligned box, in design space, of the node's content rectangle.
-Rect worldContentRect(const Node& node) {
-    const Mat4 toWorld = node.getNodeToWorldTransform();
+// The axis-aligned box, in the space `toWorld` maps to, of the node's content rectangle.
+Rect contentBox(const Node& node, const Mat4& toWorld) {
     const Size& size = node.getContentSize();
     const Vec2 corners[] = {toWorld.transformPoint(Vec2(0.0f, 0.0f)), toWorld.transformPoint(Vec2(size.width, 0.0f)),
                             toWorld.transformPoint(Vec2(0.0f, size.height)),
@@ -92,7 +91,8 @@ void Widget::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t par
         Node::visit(renderer, parentTransform, parentFlags);
         return;
     }
-    renderer.pushClip(worldContentRect(*this), getGlobalZOrder());
+    // From the transform this visit draws with, so that off-screen drawing of a subtree clips in its own place.
+    renderer.pushClip(contentBox(*this, parentTransform * getNodeToParentTransform()), getGlobalZOrder());
     Node::visit(renderer, parentTransform, parentFlags);
     renderer.popClip();
 }
@@ -121,7 +121,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     propagateTouchEvent(TouchEventType::Ended, touch);
     m_touchTaken = false;
     if (m_touchCancelled) return;
-    const bool inside = hitTest(touch->getLocation());
+    const bool inside = isEnabled() && hitTest(touch->getLocation());
     setHighlighted(false);
     notifyTouchEvent(inside ? TouchEventType::Ended : TouchEventType::Cancelled);
 }

@@ -95,7 +95,8 @@ protected:
         settle();
         jobject uri = s_env->CallObjectMethod(file, method(fileClass, "toURI", "()Ljava/net/URI;"));
         settle();
-        jobject url = s_env->CallObjectMethod(uri, method(s_env->FindClass("java/net/URI"), "toURL", "()Ljava/net/URL;"));
+        jclass uriClass = s_env->FindClass("java/net/URI");
+        jobject url = s_env->CallObjectMethod(uri, method(uriClass, "toURL", "()Ljava/net/URL;"));
         settle();
         jobjectArray urls = s_env->NewObjectArray(1, s_env->FindClass("java/net/URL"), url);
         settle();
@@ -124,7 +125,8 @@ protected:
     }
 
     static std::string takeHostCalls() {
-        jobject calls = s_env->CallStaticObjectMethod(s_host, staticMethod(s_host, "takeCalls", "()Ljava/lang/String;"));
+        jmethodID takeCalls = staticMethod(s_host, "takeCalls", "()Ljava/lang/String;");
+        jobject calls = s_env->CallStaticObjectMethod(s_host, takeCalls);
         settle();
         return toString(calls);
     }

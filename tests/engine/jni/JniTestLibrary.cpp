@@ -39,8 +39,8 @@ JNIEXPORT void JNICALL Java_org_ponycare_jnitest_NativeCalls_greetFromNative(JNI
 }
 
 JNIEXPORT jstring JNICALL Java_org_ponycare_jnitest_NativeCalls_echoFromNative(JNIEnv* env, jclass, jstring value) {
-    const std::string answer =
-        eng::JniHelper::callStaticStringMethod(HOST, "echo", "(Ljava/lang/String;)Ljava/lang/String;", text(env, value));
+    const char* signature = "(Ljava/lang/String;)Ljava/lang/String;";
+    const std::string answer = eng::JniHelper::callStaticStringMethod(HOST, "echo", signature, text(env, value));
     return env->NewStringUTF(answer.c_str());
 }
 

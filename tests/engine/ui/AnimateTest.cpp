@@ -21,8 +21,8 @@ protected:
         for (int i = 1; i <= 3; ++i) {
             const std::string name = "frame" + std::to_string(i) + ".png";
             addImage(name, 10 * i, 10 * i);
-            m_frames.push_back(
-                SpriteFrame::createWithTexture(TextureCache::getInstance()->addImage(name), Rect(0, 0, 10 * i, 10 * i)));
+            Texture2D* texture = TextureCache::getInstance()->addImage(name);
+            m_frames.push_back(SpriteFrame::createWithTexture(texture, Rect(0, 0, 10 * i, 10 * i)));
             m_keptFrames.emplace_back(m_frames.back());
         }
         m_sprite = Sprite::create("box50.png");

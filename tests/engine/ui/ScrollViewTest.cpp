@@ -63,6 +63,18 @@ TEST_F(ScrollViewTest, AWobbleWithinTheThresholdIsStillATap) {
     EXPECT_FLOAT_EQ(innerY(), -800.0f);
 }
 
+TEST_F(ScrollViewTest, AScaledListMeasuresTheThresholdOnScreenAndFollowsTheFinger) {
+    // At half size the button shows at (150, 150) and every screen point is two points of the list.
+    m_list->setScale(0.5f);
+    press(150, 150);
+    move(150, 158);
+    EXPECT_FLOAT_EQ(innerY(), -800.0f);
+    move(150, 170);
+    EXPECT_FLOAT_EQ(innerY(), -776.0f);
+    release(150, 170);
+    EXPECT_EQ(m_heard, "BMC");
+}
+
 TEST_F(ScrollViewTest, WithoutBounceTheContainerStopsAtItsEnds) {
     press(150, 150);
     move(150, 130);
