@@ -19,6 +19,7 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/AnimationCache.h"
 #include "platform/desktop/MonkeyPlanner.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/TouchTargets.h"

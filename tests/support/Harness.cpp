@@ -20,6 +20,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/jni/HostRegistry.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/AnimationCache.h"
 
 namespace eng::test {
 
