@@ -19,7 +19,6 @@ public:
 
     const std::string& getFileName() const { return m_fileName; }
     const std::vector<AtlasPage>& getPages() const { return m_pages; }
-    const std::vector<AtlasRegion>& getRegions() const { return m_regions; }
     // The first region of that name, null when absent.
     const AtlasRegion* findRegion(const std::string& name) const;
 

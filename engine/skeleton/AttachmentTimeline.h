@@ -14,7 +14,6 @@ public:
 
     // An empty name takes the attachment off.
     void addKey(float time, const std::string& attachmentName);
-    int getSlotIndex() const { return m_slotIndex; }
 
     void apply(Skeleton& skeleton, float time) const override;
     void setToSetupPose(Skeleton& skeleton) const override;

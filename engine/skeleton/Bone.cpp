@@ -113,14 +113,4 @@ Vec2 Bone::localToWorld(Vec2 local) const {
     return Vec2{m_a * local.x + m_b * local.y + m_worldX, m_c * local.x + m_d * local.y + m_worldY};
 }
 
-Vec2 Bone::worldToLocal(Vec2 world) const {
-    const float determinant = m_a * m_d - m_b * m_c;
-    if (std::fabs(determinant) < 1e-9f) {
-        return Vec2{0, 0};
-    }
-    const float dx = world.x - m_worldX;
-    const float dy = world.y - m_worldY;
-    return Vec2{(m_d * dx - m_b * dy) / determinant, (m_a * dy - m_c * dx) / determinant};
-}
-
 }  // namespace eng

@@ -45,10 +45,8 @@ public:
     float getWorldRotationX() const;
     float getWorldScaleX() const;
     float getWorldScaleY() const;
-    // A point of the bone's space in skeleton space, and back (the back conversion gives the bone's origin for
-    // a degenerate transform).
+    // A point of the bone's space (points along its x axis and across it) in skeleton space.
     Vec2 localToWorld(Vec2 local) const;
-    Vec2 worldToLocal(Vec2 world) const;
 
 private:
     const BoneData& m_data;

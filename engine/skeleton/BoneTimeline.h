@@ -16,9 +16,6 @@ public:
     // `y` is ignored for rotation.
     void addKey(float time, float x, float y, const Curve& curve);
 
-    Property getProperty() const { return m_property; }
-    int getBoneIndex() const { return m_boneIndex; }
-
     void apply(Skeleton& skeleton, float time) const override;
     void setToSetupPose(Skeleton& skeleton) const override;
     uint64_t getPropertyId() const override { return propertyId(m_property, m_boneIndex); }

@@ -13,7 +13,6 @@ public:
     explicit ColorTimeline(int slotIndex) : m_slotIndex(slotIndex) {}
 
     void addKey(float time, const Color4F& color, const Curve& curve);
-    int getSlotIndex() const { return m_slotIndex; }
 
     void apply(Skeleton& skeleton, float time) const override;
     void setToSetupPose(Skeleton& skeleton) const override;

@@ -20,7 +20,6 @@ public:
     };
 
     float getDuration() const override { return m_times.empty() ? 0 : m_times.back(); }
-    int getKeyCount() const { return int(m_times.size()); }
 
     // Curve value (0..1, may overshoot for bezier) for x in 0..1.
     static float evaluate(const Curve& curve, float x);

@@ -28,7 +28,6 @@ public:
 
     RegionAttachment(std::string name, const Placement& placement, const AtlasRegion& region);
 
-    const Placement& getPlacement() const { return m_placement; }
     const Color4F& getColor() const { return m_placement.color; }
     int getPageIndex() const { return m_pageIndex; }
     // Texture coordinates of the four corners, in the corner order above.

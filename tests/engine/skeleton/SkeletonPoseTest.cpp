@@ -32,13 +32,10 @@ TEST_F(SkeletonPoseTest, ChildBonesFollowTheirParentsWorldTransform) {
     EXPECT_NEAR(head->getWorldY(), 80.0f, 1e-4);
     EXPECT_NEAR(std::fabs(head->getWorldRotationX()), 180.0f, 1e-3);
     EXPECT_NEAR(head->getWorldScaleX(), 2.0f, 1e-5);
-    // The tip of the head bone (its length along its x axis) in skeleton space and back.
+    // The tip of the head bone (its length along its x axis) in skeleton space.
     const Vec2 tip = head->localToWorld(Vec2(10, 0));
     EXPECT_NEAR(tip.x, -10.0f, 1e-4);
     EXPECT_NEAR(tip.y, 80.0f, 1e-4);
-    const Vec2 back = head->worldToLocal(tip);
-    EXPECT_NEAR(back.x, 10.0f, 1e-4);
-    EXPECT_NEAR(back.y, 0.0f, 1e-4);
 
     // The wing takes only its parent's translation.
     const Bone* wing = m_skeleton.findBone("wing");

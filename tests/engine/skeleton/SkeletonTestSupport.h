@@ -38,7 +38,6 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<std::string>& lines() const { return m_lines; }
     bool contains(const std::string& part) const {
         for (const std::string& line : m_lines) {
             if (line.find(part) != std::string::npos) {
