@@ -29,6 +29,7 @@ int Tool_Selected_Maintain_DV[50] = {};
 
 std::atomic<bool> Yes_AD_Show{false};
 std::atomic<bool> native_available{false};
+BrellixListener* listener = nullptr;
 
 bool isSpinShowFirstTime = false;
 bool isSpinWheelShow = false;

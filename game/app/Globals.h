@@ -7,6 +7,7 @@
 
 #include "engine/core/Types.h"
 
+class BrellixListener;
 class setting_panel;
 class Hand_Indication;
 class More_Game;
@@ -46,6 +47,8 @@ extern int Tool_Selected_Maintain_DV[50]; // dress-up look, entries 1..5
 extern std::atomic<bool> Yes_AD_Show;
 // Set by the ad SDK's thread once a native ad has loaded; never cleared.
 extern std::atomic<bool> native_available;
+// The native-ad listener AdNetworkBridge::withAgentListener registered (not owned); touched on the game thread only.
+extern BrellixListener* listener;
 
 // Home screen and its popups.
 extern bool isSpinShowFirstTime;  // the wheel already slid in by itself in this run
