@@ -3,6 +3,7 @@
 
     /usr/bin/python3 tools/art/build.py              every recipe module
     /usr/bin/python3 tools/art/build.py home pony    only these modules (file names in scenes/, without .py)
+    /usr/bin/python3 tools/art/build.py --assets DIR write into DIR instead of assets/ (the rebuild check uses it)
 
 Each recipe module owns its folders under assets/ (FOLDER or FOLDERS) and defines build(out). Files a module no
 longer makes are removed from its folders; assets/search_paths.txt lists every folder the game searches.
@@ -17,7 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.dirname(os.path.dirname(HERE))
-ASSETS = os.path.join(ROOT, "assets")
+DEFAULT_ASSETS = os.path.join(ROOT, "assets")
 
 from artlib.output import NameClash, Output, Registry  # noqa: E402
 
@@ -46,15 +47,15 @@ def run_module(name):
     """Build one module in isolation; returns {folder: {file name: bytes}}."""
     module = load(name)
     registry = Registry()
-    outputs = {folder: Output(ASSETS, folder, registry) for folder in folders_of(module)}
+    outputs = {folder: Output(None, folder, registry) for folder in folders_of(module)}
     module.build(outputs if len(outputs) > 1 else next(iter(outputs.values())))
     return {folder: out.files for folder, out in outputs.items()}
 
 
-def existing_names(folders):
+def existing_names(assets, folders):
     names = {}
     for folder in folders:
-        path = os.path.join(ASSETS, folder)
+        path = os.path.join(assets, folder)
         if os.path.isdir(path):
             for file_name in os.listdir(path):
                 names[file_name] = folder
@@ -65,7 +66,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("modules", nargs="*", help="recipe modules to rebuild (default: all)")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    parser.add_argument("--assets", default=DEFAULT_ASSETS, help="output folder (default: the repository's assets)")
     args = parser.parse_args()
+    assets = os.path.abspath(args.assets)
 
     all_names = module_names()
     chosen = args.modules or all_names
@@ -85,7 +88,7 @@ def main():
 
     rebuilt = {folder for name in chosen for folder in folders_of(load(name))}
     registry = Registry()
-    for file_name, folder in sorted(existing_names(set(owners) - rebuilt).items()):
+    for file_name, folder in sorted(existing_names(assets, set(owners) - rebuilt).items()):
         registry.claim(file_name, folder)
     try:
         for name in chosen:
@@ -97,13 +100,13 @@ def main():
 
     for name in chosen:
         for folder, files in sorted(results[name].items()):
-            out = Output(ASSETS, folder, Registry())
+            out = Output(assets, folder, Registry())
             out.files = files
             written, removed = out.sync()
             print(f"{name:>16}: {folder:<18} {len(files):4d} files ({written} written, {removed} removed)")
 
     searched = sorted(f for f in owners if f not in NOT_SEARCHED)
-    with open(os.path.join(ASSETS, "search_paths.txt"), "w") as f:
+    with open(os.path.join(assets, "search_paths.txt"), "w") as f:
         f.write("".join(folder + "\n" for folder in searched))
 
 
