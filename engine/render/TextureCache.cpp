@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
@@ -40,6 +41,8 @@ TextureCache* TextureCache::getInstance() {
 }
 
 void TextureCache::destroyInstance() {
+    // Bitmap fonts hold their pages as textures of this cache.
+    BitmapFont::clearCache();
     s_instance.reset();
 }
 

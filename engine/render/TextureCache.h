@@ -19,7 +19,7 @@ class Texture2D;
 class TextureCache final {
 public:
     static TextureCache* getInstance();
-    // Drops the cache and every texture only it holds (tests start clean).
+    // Drops the cache, the bitmap fonts whose pages it holds, and every texture only they hold.
     static void destroyInstance();
 
     // The texture of an image file (PNG or JPEG). A file that is missing or unreadable gives a 64 x 64 pixel
