@@ -200,7 +200,9 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     AutoreleasePool::getInstance().drain();
+    // Listener callbacks may own nodes; what they release lands in the pool once more.
     m_eventDispatcher.reset();
+    AutoreleasePool::getInstance().drain();
     {
         std::lock_guard<std::mutex> lock(m_postedMutex);
         m_posted.clear();
