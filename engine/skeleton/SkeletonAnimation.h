@@ -24,8 +24,8 @@ class Texture2D;
 // slots keep their own blend modes (additive, multiply, screen); any other blend function set on the node is used
 // for every slot, so an off-screen pass can draw the whole skeleton its own way and restore it afterwards.
 //
-// Files that are missing or broken leave an empty skeleton (logged once by the loader): it draws nothing and has
-// no bones, slots or animations, so a scene goes on without it.
+// Files that are missing or broken leave an empty skeleton, after a log line: it draws nothing and has no bones,
+// slots or animations, so a scene goes on without it.
 class SkeletonAnimation final : public ShadedNode {
 public:
     // `scale` multiplies every length of the export when it is read.
