@@ -3,7 +3,6 @@
 #include "engine/audio/AudioEvent.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 

@@ -5,7 +5,6 @@
 #include <jni.h>
 
 #include <string>
-#include <vector>
 
 namespace eng {
 
