@@ -527,11 +527,10 @@ void Reader::readAnimation(const std::string& name, const Json& map) {
     if (const Json* bones = member(map, "bones", false, where)) {
         readBoneTimelines(*bones, timelines, where + ".bones");
     }
-    const char* drawOrderKey = map.contains("drawOrder") ? "drawOrder" : "draworder";
-    if (const Json* drawOrder = member(map, drawOrderKey, true, where)) {
-        if (auto timeline = readDrawOrder(*drawOrder, where + "." + drawOrderKey)) {
-            timelines.push_back(std::move(timeline));
-        }
+    // Exports before 3.8 spell it in lower case.
+    const char* orderName = map.contains("drawOrder") ? "drawOrder" : "draworder";
+    if (const Json* drawOrder = member(map, orderName, true, where)) {
+        timelines.push_back(readDrawOrder(*drawOrder, where + "." + orderName));
     }
     std::vector<Event> events;
     if (const Json* keys = member(map, "events", true, where)) {
