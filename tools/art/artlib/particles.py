@@ -3,7 +3,8 @@
 `emitter(...)` returns the property list bytes; every key of the format is written (the defaults below), and the
 texture is both named (textureFileName, a PNG shipped beside it) and embedded (textureImageData: gzip + base64 of
 the same PNG), so a reader may use either. Angles in degrees (0 to the right, 90 up), speeds in points per second,
-colours 0..1, times in seconds; duration -1 emits forever.
+colours 0..1, times in seconds; duration -1 emits forever. emissionRate (particles per second) defaults to all
+particles within a burst's duration, or maxParticles alive at once for an endless stream.
 """
 import base64
 import gzip
@@ -21,7 +22,7 @@ SRC_ALPHA = 770
 ONE_MINUS_SRC_ALPHA = 771
 
 DEFAULTS = {
-    "emitterType": GRAVITY, "maxParticles": 50, "duration": -1.0,
+    "emitterType": GRAVITY, "maxParticles": 50, "duration": -1.0, "emissionRate": None,
     "particleLifespan": 1.0, "particleLifespanVariance": 0.3,
     "angle": 90.0, "angleVariance": 20.0, "speed": 100.0, "speedVariance": 30.0,
     "gravityx": 0.0, "gravityy": 0.0, "radialAcceleration": 0.0, "radialAccelVariance": 0.0,
@@ -62,6 +63,10 @@ def emitter(name, texture_name, texture_png, **settings):
         raise ValueError(f"{name}: unknown particle keys {sorted(unknown)}")
     values = dict(DEFAULTS)
     values.update(settings)
+    if values["emissionRate"] is None:
+        # A burst lets all its particles out within its duration; a stream keeps maxParticles alive.
+        span = values["duration"] if values["duration"] > 0 else values["particleLifespan"]
+        values["emissionRate"] = values["maxParticles"] / max(span, 0.01)
     values["configName"] = name
     values["textureFileName"] = texture_name
     values["textureImageData"] = base64.b64encode(gzip.compress(texture_png, mtime=0)).decode("ascii")
