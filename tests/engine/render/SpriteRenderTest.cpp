@@ -78,6 +78,18 @@ TEST_F(SpriteRenderTest, LandsOnThePixelsItsPositionRotationAndScaleGive) {
     }
 }
 
+TEST_F(SpriteRenderTest, DesignSpaceIsStretchedOntoTheFrameOnEachAxis) {
+    addSolidSprite(kRed, Vec2(512.0f, 384.0f));
+    Director::getInstance()->setFrameSize(Size(512.0f, 256.0f));
+    drawFrame();
+    // Half as wide and a third as high: the 40 x 40 sprite covers 20 x 13 pixels around (256, 128).
+    EXPECT_TRUE(near(screenAt(256, 128), kRed));
+    EXPECT_TRUE(near(screenAt(246 + 1, 128), kRed));
+    EXPECT_TRUE(near(screenAt(244, 128), kBlack));
+    EXPECT_TRUE(near(screenAt(256, 136), kBlack));
+    EXPECT_NEAR(countLit(0, 0, 512, 256), 20 * 13, 25);
+}
+
 TEST_F(SpriteRenderTest, EqualZDrawsInOrderOfArrivalAndNegativeZBehindTheParent) {
     Sprite* red = addSolidSprite(kRed, Vec2(100.0f, 100.0f));
     addSolidSprite(kGreen, Vec2(100.0f, 100.0f));

@@ -1,0 +1,119 @@
+// Frame cost of drawing, against the 16.7 ms frame budget: 2,000 tinted, moving sprites of one atlas page (with the
+// draw calls a frame takes), and the single-pixel read-backs a pixel-exact hit test makes. Runs headless (SDL's
+// offscreen driver with a software GL), so the numbers are an upper bound for a device's GPU.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/MoveBy.h"
+#include "engine/core/RepeatForever.h"
+#include "engine/core/RotateBy.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// An atlas page of 16 cells of 32 x 32 pixels, each of its own colour.
+eng::Texture2D* atlasPage() {
+    constexpr int size = 128;
+    eng::Image page(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* pixel = page.pixelAt(x, y);
+            pixel[0] = static_cast<std::uint8_t>(x * 2);
+            pixel[1] = static_cast<std::uint8_t>(y * 2);
+            pixel[2] = 128;
+            pixel[3] = 255;
+        }
+    }
+    return eng::Texture2D::createWithImage(page);
+}
+
+class GlSession {
+public:
+    GlSession() : m_window(eng::Window::open({.headless = true})) {
+        eng::Director::getInstance()->reset();
+        eng::Director::getInstance()->setSceneDrawer(
+            [](eng::Scene& scene) { eng::Renderer::getInstance()->renderScene(scene); });
+    }
+    ~GlSession() {
+        eng::Director::getInstance()->reset();
+        eng::TextureCache::destroyInstance();
+        eng::GLProgramCache::destroyInstance();
+        eng::Renderer::destroyInstance();
+    }
+    bool ok() const { return m_window != nullptr; }
+    // Blocks until GL has finished the frame, so its cost is measured.
+    static void finish() { eng::Renderer::getInstance()->readScreenPixels(0, 0, 1, 1); }
+
+private:
+    std::unique_ptr<eng::Window> m_window;
+};
+
+void BM_TwoThousandSpritesFrame(benchmark::State& state) {
+    GlSession session;
+    if (!session.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    eng::Director& director = *eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    eng::Texture2D* page = atlasPage();
+    for (int i = 0; i < 2000; ++i) {
+        const float cell = static_cast<float>(i % 16);
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(
+            page, eng::Rect(32.0f * (static_cast<int>(cell) % 4), 32.0f * (static_cast<int>(cell) / 4), 32.0f, 32.0f));
+        sprite->setPosition(static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f);
+        sprite->setColor(eng::Color3B(static_cast<std::uint8_t>(i % 256), 200, static_cast<std::uint8_t>(255 - i % 256)));
+        sprite->setOpacity(static_cast<std::uint8_t>(128 + i % 128));
+        sprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.0f, 360.0f)));
+        sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            {eng::MoveBy::create(1.0f, eng::Vec2(10.0f, 0.0f)), eng::MoveBy::create(1.0f, eng::Vec2(-10.0f, 0.0f))})));
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    director.mainLoop(kFrame);
+    for (auto _ : state) {
+        director.mainLoop(kFrame);
+        GlSession::finish();
+    }
+    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+}
+BENCHMARK(BM_TwoThousandSpritesFrame)->Unit(benchmark::kMillisecond);
+
+// As a point test does it: draw one sprite into an off-screen target and read one pixel back, 100 times.
+void BM_HundredSinglePixelReadBacks(benchmark::State& state) {
+    GlSession session;
+    if (!session.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    eng::RefPtr<eng::RenderTexture> target = eng::RenderTexture::create(1024, 768);
+    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithTexture(atlasPage());
+    sprite->setPosition(512.0f, 384.0f);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+            sprite->visit(renderer, eng::Mat4::IDENTITY, 0);
+            target->end();
+            benchmark::DoNotOptimize(target->readPixels(460 + i % 100, 384, 1, 1));
+        }
+    }
+}
+BENCHMARK(BM_HundredSinglePixelReadBacks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
