@@ -1,11 +1,14 @@
 #include "game/app/Effects.h"
 
+#include <functional>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/CallFunc.h"
 #include "engine/core/DelayTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Repeat.h"
+#include "engine/core/RepeatForever.h"
 #include "engine/core/RotateTo.h"
 #include "engine/core/ScaleTo.h"
 #include "engine/core/Sequence.h"
@@ -20,10 +23,16 @@ constexpr float kPulseStep = 0.1f;
 constexpr float kSwingSeconds = 1.0f;
 constexpr float kSwingDegrees = 10.0f;
 
-// Delay, then `times` runs of there-and-back.
-void runPulse(eng::Node* node, float delay, int times, eng::FiniteTimeAction* there, eng::FiniteTimeAction* back) {
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                          eng::Repeat::create(eng::Sequence::create(there, back), times)));
+// Delay, then `times` runs of there-and-back. An endless repeat cannot sit inside a sequence (a sequence runs each
+// step for its one length), so for ever starts its repeat when the delay is over.
+void runPulse(eng::Node* node, float delay, int times, const std::function<eng::ActionInterval*()>& makeCycle) {
+    if (times < 0) {
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([node, makeCycle] {
+                                                  node->runAction(eng::RepeatForever::create(makeCycle()));
+                                              })));
+        return;
+    }
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::Repeat::create(makeCycle(), times)));
 }
 
 const char* particleSound(int sound) {
@@ -67,8 +76,10 @@ void Scale_In_out(eng::Node* node, float delay, int times) {
     }
     const float sx = node->getScaleX();
     const float sy = node->getScaleY();
-    runPulse(node, delay, times, eng::ScaleTo::create(kPulseSeconds, sx - kPulseStep, sy - kPulseStep),
-             eng::ScaleTo::create(kPulseSeconds, sx, sy));
+    runPulse(node, delay, times, [sx, sy] {
+        return eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, sx - kPulseStep, sy - kPulseStep),
+                                     eng::ScaleTo::create(kPulseSeconds, sx, sy));
+    });
 }
 
 void Jelly_effect(eng::Node* node, float delay, int times) {
@@ -77,8 +88,10 @@ void Jelly_effect(eng::Node* node, float delay, int times) {
     }
     const float sx = node->getScaleX();
     const float sy = node->getScaleY();
-    runPulse(node, delay, times, eng::ScaleTo::create(kPulseSeconds, sx + kPulseStep, sy - kPulseStep),
-             eng::ScaleTo::create(kPulseSeconds, sx, sy));
+    runPulse(node, delay, times, [sx, sy] {
+        return eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, sx + kPulseStep, sy - kPulseStep),
+                                     eng::ScaleTo::create(kPulseSeconds, sx, sy));
+    });
 }
 
 void Rotation_of_Sprite(eng::Node* node, float delay, int times) {
@@ -86,8 +99,10 @@ void Rotation_of_Sprite(eng::Node* node, float delay, int times) {
         return;
     }
     const float r0 = node->getRotation();
-    runPulse(node, delay, times, eng::RotateTo::create(kSwingSeconds, r0 + kSwingDegrees),
-             eng::RotateTo::create(kSwingSeconds, r0 - kSwingDegrees));
+    runPulse(node, delay, times, [r0] {
+        return eng::Sequence::create(eng::RotateTo::create(kSwingSeconds, r0 + kSwingDegrees),
+                                     eng::RotateTo::create(kSwingSeconds, r0 - kSwingDegrees));
+    });
 }
 
 bool Object_Touch(const eng::Node* container, const eng::Node* node, const eng::Vec2& point) {

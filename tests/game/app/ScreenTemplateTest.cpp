@@ -1,0 +1,210 @@
+// The scene template's build tail, its options, its touch and back-key handling and its voices, on the headless
+// harness.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "game/app/Globals.h"
+#include "game/app/Screen_Template.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+// A screen with nothing in it that counts what reaches it; built with the options of the test.
+class Probe_Screen final : public Screen_Template {
+public:
+    static inline Options s_options;
+
+    static eng::Scene* createScene() { return Screen_Template::createScene<Probe_Screen>(); }
+
+    Probe_Screen() : Screen_Template(s_options) {}
+
+    int built = 0;
+    int began = 0;
+    int moved = 0;
+    int ended = 0;
+    int backs = 0;
+
+private:
+    void buildContent() override { ++built; }
+    bool onTouchesBegan(eng::Touch*, eng::Event*) override {
+        ++began;
+        return true;
+    }
+    void onTouchesMoved(eng::Touch*, eng::Event*) override { ++moved; }
+    void onTouchesEnded(eng::Touch*, eng::Event*) override { ++ended; }
+    void onKeyReleased(eng::KeyCode, eng::Event*) override { ++backs; }
+};
+
+class ScreenTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        isIphon5 = true;
+        Probe_Screen::s_options = {};
+    }
+    void TearDown() override { isIphon5 = false; }
+
+    Probe_Screen* start() {
+        h.run(Probe_Screen::createScene());
+        return layerOf(h.getScene());
+    }
+
+    static Probe_Screen* layerOf(eng::Scene* scene) {
+        return scene->getChildren().empty() ? nullptr : dynamic_cast<Probe_Screen*>(scene->getChildren().front());
+    }
+
+    eng::test::Harness h;
+};
+
+TEST_F(ScreenTemplateTest, TheUsualTailSqueezesAnchorsAtTheTopCentreAndListens) {
+    Probe_Screen* layer = start();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->built, 1);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
+    EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0.5f, 1.0f));
+    EXPECT_TRUE(layer->isScheduled("viewScale"));
+    // Layer x 512 stays in the middle, -128 and 1152 land on the screen edges.
+    EXPECT_NEAR(layer->convertToWorldSpace({512, 0}).x, 512.0f, 1e-3);
+    EXPECT_NEAR(layer->convertToWorldSpace({-128, 0}).x, 0.0f, 1e-3);
+    EXPECT_NEAR(layer->convertToWorldSpace({1152, 0}).x, 1024.0f, 1e-3);
+}
+
+TEST_F(ScreenTemplateTest, WithoutTheWideScreenFlagNothingIsSqueezed) {
+    isIphon5 = false;
+    Probe_Screen* layer = start();
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
+}
+
+TEST_F(ScreenTemplateTest, TouchPointIsKeptInLayerSpaceAndTheTouchIsNotSwallowed) {
+    eng::Scene* scene = Probe_Screen::createScene();
+    eng::Scene* second = Probe_Screen::createScene();
+    // A second screen layer above the first: both hear the touch.
+    Probe_Screen* above = layerOf(second);
+    above->retain();
+    above->removeFromParent();
+    scene->addChild(above);
+    above->release();
+    h.run(scene);
+    Probe_Screen* below = layerOf(scene);
+
+    h.press(512 + 80, 300);
+    // Squeezed to 0.8 about x 512: a screen point 80 right of the centre is 100 right in the layer.
+    EXPECT_NEAR(below->Touch_Point.x, 612.0f, 1e-3);
+    EXPECT_NEAR(below->Touch_Point.y, 300.0f, 1e-3);
+    h.move(512 - 40, 200);
+    EXPECT_NEAR(below->Touch_Point.x, 462.0f, 1e-3);
+    h.release(512, 100);
+    EXPECT_NEAR(below->Touch_Point.x, 512.0f, 1e-3);
+    EXPECT_NEAR(below->Touch_Point.y, 100.0f, 1e-3);
+    for (const Probe_Screen* layer : {below, above}) {
+        EXPECT_EQ(layer->began, 1);
+        EXPECT_EQ(layer->moved, 1);
+        EXPECT_EQ(layer->ended, 1);
+    }
+}
+
+TEST_F(ScreenTemplateTest, BackWithinTwoSecondsIsIgnoredAndOnlyKeyCodeSixArrivesAfterwards) {
+    Probe_Screen* layer = start();
+    h.back();
+    h.advance(1.8f);
+    h.back();
+    EXPECT_EQ(layer->backs, 0);
+    EXPECT_FALSE(layer->isKeyBackOn());
+
+    h.advance(0.3f);
+    EXPECT_TRUE(layer->isKeyBackOn());
+    h.back();
+    EXPECT_EQ(layer->backs, 1);
+    h.getDirector().getEventDispatcher()->dispatchKeyReleased(eng::KeyCode::None);
+    EXPECT_EQ(layer->backs, 1);
+
+    layer->KeyBackOff();
+    h.back();
+    EXPECT_EQ(layer->backs, 1);
+}
+
+TEST_F(ScreenTemplateTest, DeparturesFromTheTailFollowTheOptions) {
+    Probe_Screen::s_options = {.squeeze = Screen_Template::Squeeze::None,
+                               .keyBackAfterTwoSeconds = false,
+                               .topCentreAnchor = false,
+                               .viewScale = Screen_Template::ViewScale::None,
+                               .touchListener = false};
+    Probe_Screen* layer = start();
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+    EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(layer->isScheduled("viewScale"));
+    h.tap(300, 300);
+    EXPECT_EQ(layer->began, 0);
+    h.advance(3.0f);
+    h.back();
+    EXPECT_EQ(layer->backs, 0);
+}
+
+TEST_F(ScreenTemplateTest, TheBubbleGamesSqueezeTheHeightAboutTheCentre) {
+    Probe_Screen::s_options = {.squeeze = Screen_Template::Squeeze::YAboutCentre,
+                               .keyBackAfterTwoSeconds = false,
+                               .topCentreAnchor = false,
+                               .viewScale = Screen_Template::ViewScale::None};
+    Probe_Screen* layer = start();
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 0.8f);
+    EXPECT_NEAR(layer->convertToWorldSpace({0, 384}).y, 384.0f, 1e-3);
+    EXPECT_NEAR(layer->convertToWorldSpace({0, 768}).y, 384.0f + 0.8f * 384.0f, 1e-3);
+}
+
+TEST_F(ScreenTemplateTest, TheScaleMyViewStepKeepsTheHeightAtOneEveryFrame) {
+    Probe_Screen::s_options.viewScale = Screen_Template::ViewScale::ScaleMyView;
+    Probe_Screen* layer = start();
+    layer->setScaleY(0.5f);
+    h.frames(1);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(layer->getScaleX(), 0.8f);
+}
+
+TEST_F(ScreenTemplateTest, TheInputSwitchIsGlobal) {
+    Probe_Screen* layer = start();
+    layer->Touch_Disable();
+    EXPECT_FALSE(h.getDirector().getEventDispatcher()->isEnabled());
+    h.tap(300, 300);
+    EXPECT_EQ(layer->began, 0);
+    layer->Touch_Enable();
+    h.tap(300, 300);
+    EXPECT_EQ(layer->began, 1);
+}
+
+TEST_F(ScreenTemplateTest, VoicesAreDrawnEvenlyFromTheirTables) {
+    struct Case {
+        void (Screen_Template::*speak)();
+        std::vector<std::string> voices;
+    };
+    const Case cases[] = {
+        {&Screen_Template::appriciation,
+         {"amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Vary_Good.mp3",
+          "Well_Done.mp3"}},
+        {&Screen_Template::wrong_appriciation, {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"}},
+    };
+    Probe_Screen* layer = start();
+    for (const Case& c : cases) {
+        h.getAudio().clear();
+        const int draws = 700 * static_cast<int>(c.voices.size());
+        for (int i = 0; i < draws; ++i) {
+            (layer->*c.speak)();
+        }
+        EXPECT_EQ(static_cast<int>(h.getAudio().getPlayedFiles().size()), draws);
+        for (const std::string& voice : c.voices) {
+            SCOPED_TRACE(voice);
+            EXPECT_NEAR(h.getAudio().countPlays(voice), 700, 120);
+        }
+    }
+    h.getAudio().clear();
+    layer->Tap_Sound();
+    EXPECT_EQ(h.getAudio().countPlays("tap button.mp3"), 1);
+}
+
+}  // namespace
