@@ -11,7 +11,9 @@
   its .atlas lists every region the skin attaches, each inside an existing page;
 - every particle .plist has the full key set and a texture that exists or is embedded;
 - every bitmap font's page exists and its glyphs lie inside it;
-- the skeletons the game's scenes drive have the animations and slots they ask for (REQUIRED below).
+- the skeletons the game's scenes drive have the animations and slots they ask for (REQUIRED below);
+- pictures the game hit-tests on their red channel (HIT_TESTED) are clear at the corners and have red in every
+  drawn pixel.
 Exit status 1 with one line per fault.
 """
 import base64
@@ -29,6 +31,9 @@ REQUIRED = {
     "Tumbleberry_Tital": {"animations": ["Animation_1", "Animation_2"], "slots": []},
     "Level_Lock_Screen": {"animations": [], "slots": []},
 }
+
+# Pictures hit-tested pixel by pixel: a transparent pixel or a drawn pixel without red counts as a miss.
+HIT_TESTED = [f"Level_No_{n}.png" for n in range(1, 16)]
 
 PARTICLE_KEYS = [
     "emitterType", "maxParticles", "duration", "particleLifespan", "particleLifespanVariance", "angle",
@@ -97,6 +102,19 @@ class Checker:
         for skeleton, needs in sorted(REQUIRED.items()):
             if skeleton + ".json" not in self.files:
                 self.fault(skeleton, "skeleton missing")
+        for name in HIT_TESTED:
+            if name in self.files:
+                self.check_hit_picture(name, self.files[name])
+
+    def check_hit_picture(self, name, path):
+        from PIL import Image
+        image = Image.open(path).convert("RGBA")
+        w, h = image.size
+        if any(image.getpixel(p)[3] for p in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))):
+            self.fault(name, "corners are not transparent")
+        redless = sum(1 for r, _, _, a in image.getdata() if a > 0 and r == 0)
+        if redless:
+            self.fault(name, f"{redless} drawn pixels without red would not count as hits")
 
     def check_plist(self, name, path):
         try:

@@ -72,6 +72,14 @@ def name_in_two_folders(root):
     shutil.copy(os.path.join(root, "common", "Setting_Home.png"), os.path.join(root, "loading", "Setting_Home.png"))
 
 
+def house_pixel_without_red(root):
+    from PIL import Image
+    path = os.path.join(root, "level_map", "Level_No_1.png")
+    image = Image.open(path).convert("RGBA")
+    image.putpixel((image.width // 2, image.height // 2), (0, 0, 255, 255))
+    image.save(path)
+
+
 def page_missing(root):
     os.remove(os.path.join(root, "loading", "Loading_Screen.png"))
 
@@ -85,6 +93,7 @@ CASES = [
     ("particle key missing", particle_key_missing, "particle key gravityy missing"),
     ("same name in two folders", name_in_two_folders, "Setting_Home.png: in both"),
     ("atlas page missing", page_missing, "page Loading_Screen.png not found"),
+    ("hit-tested house with a pixel the hit test misses", house_pixel_without_red, "1 drawn pixels without red"),
 ]
 
 
@@ -93,8 +102,10 @@ class CheckAssetsTest(unittest.TestCase):
         self.tmp = tempfile.mkdtemp()
         for folder in ("common", "loading"):
             shutil.copytree(os.path.join(ASSETS, folder), os.path.join(self.tmp, folder))
+        os.mkdir(os.path.join(self.tmp, "level_map"))
+        shutil.copy(os.path.join(ASSETS, "level_map", "Level_No_1.png"), os.path.join(self.tmp, "level_map"))
         with open(os.path.join(self.tmp, "search_paths.txt"), "w") as f:
-            f.write("common\nloading\n")
+            f.write("common\nlevel_map\nloading\n")
 
     def tearDown(self):
         shutil.rmtree(self.tmp)

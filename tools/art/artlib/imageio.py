@@ -91,3 +91,12 @@ def opaque_bounds(surface, threshold=8):
 def _box_to_rect(box):
     x0, y0, x1, y1 = box
     return (x0, y0, x1 - x0, y1 - y0)
+
+
+def clear_faint(surface, below=4):
+    """Make nearly invisible edge pixels fully transparent, for pictures the game hit-tests pixel by pixel: a
+    pixel is then either clearly drawn (with some red) or not drawn at all."""
+    image = to_pil(surface)
+    alpha = image.getchannel("A").point(lambda a: 0 if a < below else a)
+    image.putalpha(alpha)
+    return from_pil(image)

@@ -13,7 +13,7 @@ import random
 import cairo
 
 from artlib import atlas, palette, props, scenery, shapes, text
-from artlib.imageio import crop
+from artlib.imageio import clear_faint, crop
 
 FOLDER = "level_map"
 
@@ -134,6 +134,10 @@ HOUSE_STYLES = {
 
 
 def house(number):
+    return clear_faint(_house(number))
+
+
+def _house(number):
     if number == 8:
         return balloon_house()
     width, height, body, roof, style, prop = HOUSE_STYLES[number]
