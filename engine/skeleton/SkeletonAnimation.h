@@ -40,8 +40,8 @@ public:
     Skeleton& getSkeleton() { return *m_skeleton; }
     AnimationState& getState() { return *m_state; }
 
-    // Tracks (see AnimationState). The pose follows at once, so bounds and bone positions asked for right after
-    // are those of the new animation.
+    // Tracks (see AnimationState; `delay` in seconds). The pose follows at once, so bounds and bone positions
+    // asked for right after are those of the new animation.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay = 0.0f);
     void clearTracks();
@@ -55,7 +55,8 @@ public:
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();
-    // Null when absent.
+    // Null when absent. A bone's world position is in this node's space (points): convertToWorldSpace takes it on
+    // to the screen.
     Bone* findBone(const std::string& name) { return m_skeleton->findBone(name); }
     Slot* findSlot(const std::string& name) { return m_skeleton->findSlot(name); }
     // False for an unknown skin (nothing changes); the slots show the new skin's attachments at once.
