@@ -153,10 +153,14 @@ def _blush(ctx, look):
     shapes.flat(ctx, palette.ROSE, 0.45)
 
 
-def _wing(ctx, look):
+def _wing(ctx, look, far=False):
     feathers = [(250, 250), (176, 170), (168, 206), (142, 196), (152, 236), (130, 234), (160, 272), (236, 286)]
+    if far:
+        feathers = [(x + 40, y - 14) for x, y in feathers]
     shapes.blob(ctx, feathers, tension=0.45)
-    shapes.paint(ctx, palette.lighter(look.coat, 0.25), width=4.5)
+    shapes.paint(ctx, palette.darker(look.coat, 0.1) if far else palette.lighter(look.coat, 0.25), width=4.5)
+    if far:
+        return
     shapes.line(ctx, [(232, 262), (186, 224)], palette.outline_of(look.coat), 4, smooth=False)
     shapes.line(ctx, [(232, 272), (172, 256)], palette.outline_of(look.coat), 4, smooth=False)
 
@@ -182,15 +186,18 @@ PARTS = {
     "mouth_sad": ((458, 224, 60, 30), (488, 240), lambda c, l: _mouth(c, l, "mouth_sad")),
     "mouth_open": ((458, 224, 60, 40), (488, 240), lambda c, l: _mouth(c, l, "mouth_open")),
     "wing": ((120, 160, 140, 136), (236, 268), _wing),
+    "wing_far": ((160, 146, 140, 136), (276, 254), lambda c, l: _wing(c, l, far=True)),
 }
 
-# Drawing order of the composed pony, back to front.
+# Drawing order of the composed pony, back to front ("wing_far" is for rigs that show both wings).
 ORDER = ["leg_back_far", "leg_front_far", "tail", "body", "leg_back_near", "leg_front_near", "mane_back", "neck",
          "wing", "head", "ear", "forelock", "eye_open", "blush", "mouth_smile"]
 
 
 def part(name, look, scale=1.0):
-    """One part cut out at scale; pivot and box are in the part picture's pixels (y down)."""
+    """One part cut out at scale; pivot is in the part picture's pixels (y down), box is where the picture lies in
+    pony space (scaled). For a skeleton, put the part's bone at its pivot and attach the picture at
+    `spine.centre_offset(part.surface, part.pivot)`."""
     (bx, by, bw, bh), (px, py), drawer = PARTS[name]
     margin = 6
     surface = new_surface(math.ceil((bw + margin * 2) * scale), math.ceil((bh + margin * 2) * scale))
@@ -202,6 +209,17 @@ def part(name, look, scale=1.0):
     drawer(ctx, look)
     return Part(surface, ((px - bx + margin) * scale, (py - by + margin) * scale),
                 ((bx - margin) * scale, (by - margin) * scale, (bw + margin * 2) * scale, (bh + margin * 2) * scale))
+
+
+def skeleton_point(point, scale=1.0):
+    """A point of pony space in a skeleton's space (y up) whose origin is the midpoint of the hooves, where
+    `draw` puts (x, y) too."""
+    return ((point[0] - (WIDTH / 2.0 - 10)) * scale, (GROUND - point[1]) * scale)
+
+
+def pivot_of(name):
+    """The pony-space pivot of a part, for placing its bone with `skeleton_point`."""
+    return PARTS[name][1]
 
 
 def draw(ctx, look, x, y, scale=1.0, order=ORDER, replace=None, mirror=False):

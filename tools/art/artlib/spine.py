@@ -17,6 +17,12 @@ import json
 from artlib import atlas
 
 
+def centre_offset(picture, pivot):
+    """Where a region attachment goes in its bone's space (y up) when the bone sits on `pivot`, a point of the
+    picture in pixels (y down)."""
+    return (picture.get_width() / 2.0 - pivot[0], pivot[1] - picture.get_height() / 2.0)
+
+
 def _num(v):
     v = round(float(v), 3)
     return int(v) if v == int(v) else v
