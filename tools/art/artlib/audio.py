@@ -7,7 +7,6 @@ Effects are described as layers of sox `synth` arguments; music as note lists; v
     audio.tune(out, "background_music.mp3", bpm=112, parts=[(melody, "pluck", -6), (bass, "triangle", -12)])
     audio.voice(out, "Excellent.mp3", "Excellent!")
 """
-import math
 import os
 import subprocess
 import tempfile
@@ -124,15 +123,3 @@ def voice(out, name, words, pitch=78, speed=150, voice_name="en-us+f3", bitrate=
         _sox(raw, "-r", RATE, final, "highpass", 120, "treble", 3, "pitch", 150, "pad", 0.03, 0.08,
              "gain", "-n", -1)
         _encode(out, name, final, bitrate)
-
-
-def seconds_of(notes, bpm):
-    return sum(b for _, b in notes) * 60.0 / bpm
-
-
-def sweep(f0, f1):
-    return "%g-%g" % (f0, f1)
-
-
-def semitones(freq, steps):
-    return freq * math.pow(2, steps / 12.0)

@@ -82,17 +82,6 @@ def tinted_grey(surface):
     return from_pil(grey)
 
 
-def opaque_bounds(surface, threshold=8):
-    """(x, y, w, h) of the pixels with alpha above threshold, or None for an empty picture."""
-    alpha = to_pil(surface).getchannel("A").point(lambda a: 255 if a > threshold else 0)
-    return alpha.getbbox() and _box_to_rect(alpha.getbbox())
-
-
-def _box_to_rect(box):
-    x0, y0, x1, y1 = box
-    return (x0, y0, x1 - x0, y1 - y0)
-
-
 def clear_faint(surface, below=4):
     """Make nearly invisible edge pixels fully transparent, for pictures the game hit-tests pixel by pixel: a
     pixel is then either clearly drawn (with some red) or not drawn at all."""

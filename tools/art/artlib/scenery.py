@@ -133,7 +133,7 @@ def island(width, height, rng, grass=palette.GRASS, earth=palette.WOOD):
     return surface
 
 
-def castle(width, height, rng, wall=palette.lighter(palette.LILAC, 0.3), roof=palette.ROSE):
+def castle(width, height, wall=palette.lighter(palette.LILAC, 0.3), roof=palette.ROSE):
     """A fairy-tale castle standing on the bottom edge of its picture."""
     surface, ctx = shapes.canvas(width, height)
     base = height - 6
@@ -171,7 +171,7 @@ def castle(width, height, rng, wall=palette.lighter(palette.LILAC, 0.3), roof=pa
     return surface
 
 
-def cottage(width, height, body, roof, roof_style="pointed", door=palette.WOOD, sign=None, rng=None):
+def cottage(width, height, body, roof, roof_style="pointed", door=palette.WOOD, sign=None):
     """A small house standing on the bottom edge of its picture: body, roof of a style, door, windows.
 
     roof_style: "pointed", "round", "dome" or "flat"; sign: a function(ctx, cx, cy, size) drawing an emblem on the

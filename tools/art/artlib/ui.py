@@ -98,6 +98,11 @@ def icon(ctx, name, cx, cy, size, colour=palette.WHITE):
     _ICONS[name](ctx, cx, cy, s, colour, shadow)
 
 
+def _at(cx, cy, s, points):
+    """Icon points given in units of the icon's half size, about its centre."""
+    return [(cx + x * s, cy + y * s) for x, y in points]
+
+
 def _fill(ctx, colour, shadow, width):
     shapes.paint(ctx, colour, outline=shadow, width=width, gloss=False, shade=False)
 
@@ -147,9 +152,8 @@ def _replay(ctx, cx, cy, s, colour, shadow):
 
 
 def _speaker(ctx, cx, cy, s, colour, shadow):
-    shapes.rounded_polygon(ctx, [(cx - s * 0.85, cy - s * 0.3), (cx - s * 0.4, cy - s * 0.3), (cx + s * 0.1, cy - s * 0.8),
-                                 (cx + s * 0.1, cy + s * 0.8), (cx - s * 0.4, cy + s * 0.3), (cx - s * 0.85, cy + s * 0.3)],
-                           0.12)
+    shapes.rounded_polygon(ctx, _at(cx, cy, s, [(-0.85, -0.3), (-0.4, -0.3), (0.1, -0.8), (0.1, 0.8), (-0.4, 0.3),
+                                                 (-0.85, 0.3)]), 0.12)
     _fill(ctx, colour, shadow, s * 0.08)
 
 
@@ -242,10 +246,9 @@ def _lock(ctx, cx, cy, s, colour, shadow):
 def _video(ctx, cx, cy, s, colour, shadow):
     shapes.rounded_rect(ctx, cx - s * 0.95, cy - s * 0.55, s * 1.3, s * 1.1, s * 0.25)
     _fill(ctx, colour, shadow, s * 0.08)
-    shapes.rounded_polygon(ctx, [(cx + s * 0.4, cy - s * 0.1), (cx + s * 0.95, cy - s * 0.5), (cx + s * 0.95, cy + s * 0.5),
-                                 (cx + s * 0.4, cy + s * 0.1)], 0.15)
+    shapes.rounded_polygon(ctx, _at(cx, cy, s, [(0.4, -0.1), (0.95, -0.5), (0.95, 0.5), (0.4, 0.1)]), 0.15)
     _fill(ctx, colour, shadow, s * 0.08)
-    shapes.rounded_polygon(ctx, [(cx - s * 0.45, cy - s * 0.3), (cx + s * 0.05, cy), (cx - s * 0.45, cy + s * 0.3)], 0.15)
+    shapes.rounded_polygon(ctx, _at(cx, cy, s, [(-0.45, -0.3), (0.05, 0.0), (-0.45, 0.3)]), 0.15)
     shapes.flat(ctx, palette.RED)
 
 

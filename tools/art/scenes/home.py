@@ -68,7 +68,7 @@ def land():
 
 
 def castle():
-    return scenery.castle(320, 380, random.Random(13))
+    return scenery.castle(320, 380)
 
 
 def tree():
