@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// The progress a new installation starts with: the stored keys of the first run, in the order they are written.
+// Readers use the getter of the value's type (the bool getter for bool keys, the int getter for int keys).
+
+// Stored true once every first-run key has been written; written last, so that a first run cut off early is done
+// again whole on the next launch.
+inline constexpr const char* kFirstRunDoneKey = "isFirst";
+
+struct FirstRunDefault {
+    std::string key;
+    std::variant<bool, int> value;
+    // The make-up and dress-up unlocks are read back and logged as "<key> -> 1" or "-> 0" after their write.
+    bool logReadBack = false;
+};
+
+// Every first-run key but kFirstRunDoneKey, in writing order.
+std::vector<FirstRunDefault> firstRunDefaults();
