@@ -30,6 +30,39 @@ uint8_t multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>(a * b / 255);
 }
 
+// A glyph as a label draws it, premultiplied: its fill and, with an outline, the ring around it, which is larger by
+// the outline width on every side.
+struct GlyphCell {
+    Image fill;
+    std::optional<Image> ring;
+    int originX = 0;  // where the pen stands, from the cell's left edge
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<GlyphCell> renderCell(char32_t c, const TtfFont& fill, const TtfFont* ring, int pad,
+                                    const Color4B& textColor, const Color4B& outlineColor) {
+    std::optional<Image> glyph = fill.renderGlyph(c, textColor);
+    if (!glyph) {
+        return std::nullopt;
+    }
+    GlyphCell cell;
+    cell.fill = std::move(*glyph);
+    cell.fill.premultiply();
+    cell.originX = fill.getGlyphOriginX(c) + pad;
+    cell.width = cell.fill.getWidth() + 2 * pad;
+    cell.height = cell.fill.getHeight() + 2 * pad;
+    if (ring != nullptr) {
+        cell.ring = ring->renderGlyph(c, outlineColor);
+        if (cell.ring) {
+            cell.ring->premultiply();
+            cell.width = std::max(cell.width, cell.ring->getWidth());
+            cell.height = std::max(cell.height, cell.ring->getHeight());
+        }
+    }
+    return cell;
+}
+
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -159,6 +192,7 @@ void Label::rebuild() {
     dropLetterSprites();
     m_letters.assign(m_codePoints.size(), Letter{});
     m_texture = nullptr;
+    m_letterTexture = nullptr;
     if (m_bitmap) {
         layOutBitmap();
     } else {
@@ -175,7 +209,7 @@ void Label::layOutTrueType() {
         return;
     }
     const int pad = m_outlineWidth;
-    const std::shared_ptr<TtfFont> outline = pad > 0 ? TtfFont::get(m_fontFile, sizePx, pad) : nullptr;
+    const std::shared_ptr<TtfFont> ring = pad > 0 ? TtfFont::get(m_fontFile, sizePx, pad) : nullptr;
     const TtfFont& font = *fill;
     TextLayout::Metrics metrics;
     metrics.advance = [&font](char32_t c) { return font.getAdvance(c); };
@@ -185,7 +219,6 @@ void Label::layOutTrueType() {
 
     const int lineSkip = font.getLineSkip();
     const int textHeight = (layout.lineCount - 1) * lineSkip + font.getHeight() + 2 * pad;
-    const int width = static_cast<int>(std::ceil(layout.width)) + 2 * pad;
     const int height = std::max(textHeight, roundToPixel(m_dimensions.height * scale));
     int top = 0;
     if (m_vAlignment == TextVAlignment::Center) {
@@ -193,63 +226,60 @@ void Label::layOutTrueType() {
     } else if (m_vAlignment == TextVAlignment::Bottom) {
         top = height - textHeight;
     }
-    setContentSize(Size(width / scale, height / scale));
-    if (m_codePoints.empty()) {
-        return;
-    }
 
-    Image canvas(width, height);
-    // Runs: stretches of one line between tabs and line breaks, each drawn by the font in one go.
-    size_t first = 0;
-    while (first < m_codePoints.size()) {
-        const TextLayout::Placement& start = layout.characters[first];
-        if (!start.placed || m_codePoints[first] == U'\t') {
-            ++first;
+    // Each glyph is drawn on its own at its laid-out pen position, so a letter sprite shows exactly its glyph.
+    std::vector<std::optional<GlyphCell>> cells(m_codePoints.size());
+    int minLeft = 0;
+    int maxRight = static_cast<int>(std::ceil(layout.width)) + 2 * pad;
+    for (size_t k = 0; k < m_codePoints.size(); ++k) {
+        const char32_t c = m_codePoints[k];
+        if (!layout.characters[k].placed || isLayoutOnly(c) || !font.hasGlyph(c)) {
             continue;
         }
-        size_t last = first;
-        while (last + 1 < m_codePoints.size() && layout.characters[last + 1].placed &&
-               layout.characters[last + 1].line == start.line && m_codePoints[last + 1] != U'\t') {
-            ++last;
+        cells[k] = renderCell(c, font, ring.get(), pad, m_textColor, m_outlineColor);
+        if (!cells[k]) {
+            continue;
         }
-        const std::u32string_view run(m_codePoints.data() + first, last - first + 1);
-        std::optional<Image> image = font.render(run, m_textColor);
-        if (image) {
-            image->premultiply();
-            if (outline) {
-                if (std::optional<Image> ring = outline->render(run, m_outlineColor)) {
-                    ring->premultiply();
-                    ring->drawOver(*image, pad, pad);
-                    image = std::move(ring);
-                }
+        Letter& letter = m_letters[k];
+        letter.visible = true;
+        // The pen of the line's start stands `pad` in from the left, past the outline.
+        const int left = roundToPixel(layout.characters[k].x) + pad - cells[k]->originX;
+        letter.rectPx = Rect(static_cast<float>(left), static_cast<float>(top + layout.characters[k].line * lineSkip),
+                             static_cast<float>(cells[k]->width), static_cast<float>(cells[k]->height));
+        minLeft = std::min(minLeft, left);
+        maxRight = std::max(maxRight, left + cells[k]->width);
+    }
+    // Within given dimensions the box is what was asked for, and ink reaching past it is cut off.
+    if (m_dimensions.width > 0.0f) {
+        minLeft = 0;
+        maxRight = static_cast<int>(std::ceil(layout.width)) + 2 * pad;
+    }
+    const int width = maxRight - minLeft;
+    setContentSize(Size(width / scale, height / scale));
+    Image canvas(width, height);
+    // Outlines first, so that no outline covers a neighbour's fill.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (!cells[k]) {
+                continue;
             }
-            // Ink left of the pen widens the image on the left.
-            const int shift = std::max(0, -font.getLeftBearing(m_codePoints[first]));
-            const int left = roundToPixel(start.x) - shift;
-            const int runTop = top + start.line * lineSkip;
-            canvas.drawOver(*image, left, runTop);
-            for (size_t k = first; k <= last; ++k) {
-                const char32_t c = m_codePoints[k];
-                if (isLayoutOnly(c) || !font.hasGlyph(c)) {
-                    continue;
-                }
-                // Slices of the run's image side by side, so that the letters together show exactly the run.
-                const int x0 = k == first ? left : roundToPixel(layout.characters[k].x) + pad;
-                const int x1 = k == last ? left + image->getWidth() : roundToPixel(layout.characters[k + 1].x) + pad;
-                Letter& letter = m_letters[k];
-                letter.visible = x1 > x0;
-                letter.rectPx = Rect(static_cast<float>(x0), static_cast<float>(runTop), static_cast<float>(x1 - x0),
-                                     static_cast<float>(image->getHeight()));
-                letter.box = Rect(x0 / scale, (height - runTop - image->getHeight()) / scale, (x1 - x0) / scale,
-                                  image->getHeight() / scale);
+            const int x = static_cast<int>(m_letters[k].rectPx.getMinX()) - minLeft;
+            const int y = static_cast<int>(m_letters[k].rectPx.getMinY());
+            if (pass == 0 && cells[k]->ring) {
+                canvas.drawOver(*cells[k]->ring, x, y);
+            } else if (pass == 1) {
+                canvas.drawOver(cells[k]->fill, x + pad, y + pad);
             }
         }
-        first = last + 1;
+    }
+    for (Letter& letter : m_letters) {
+        if (letter.visible) {
+            letter.rectPx.origin.x -= static_cast<float>(minLeft);
+            letter.box = Rect(letter.rectPx.getMinX() / scale, (height - letter.rectPx.getMaxY()) / scale,
+                              letter.rectPx.size.width / scale, letter.rectPx.size.height / scale);
+        }
     }
     m_texture = Texture2D::createWithImage(canvas);
-    for (Letter& letter : m_letters) {
-        letter.texture = m_texture.get();
-    }
 }
 
 void Label::layOutBitmap() {
@@ -312,6 +342,9 @@ Sprite* Label::getLetter(int index) {
 
 void Label::makeLetterSprites() {
     m_letterMode = true;
+    if (!m_bitmap) {
+        packTrueTypeLetters();
+    }
     for (Letter& letter : m_letters) {
         if (!letter.visible || letter.texture == nullptr) {
             continue;
@@ -328,6 +361,61 @@ void Label::makeLetterSprites() {
         sprite->setBlendFunc(getBlendFunc());
         addChild(sprite);
         letter.sprite = sprite;
+    }
+}
+
+void Label::packTrueTypeLetters() {
+    const int sizePx = roundToPixel(m_ttfSize * contentScaleFactor());
+    const std::shared_ptr<TtfFont> fill = TtfFont::get(m_fontFile, sizePx, 0);
+    const int pad = m_outlineWidth;
+    const std::shared_ptr<TtfFont> ring = pad > 0 ? TtfFont::get(m_fontFile, sizePx, pad) : nullptr;
+    if (!fill) {
+        return;
+    }
+    // Rows of glyph cells, each cell its glyph with its own outline.
+    constexpr int kRowWidth = 1024;
+    std::vector<std::pair<size_t, Image>> cells;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    int width = 0;
+    for (size_t k = 0; k < m_letters.size(); ++k) {
+        Letter& letter = m_letters[k];
+        if (!letter.visible) {
+            continue;
+        }
+        std::optional<GlyphCell> cell = renderCell(m_codePoints[k], *fill, ring.get(), pad, m_textColor, m_outlineColor);
+        if (!cell) {
+            letter.visible = false;
+            continue;
+        }
+        Image image = cell->ring ? std::move(*cell->ring) : std::move(cell->fill);
+        if (cell->ring) {
+            image.drawOver(cell->fill, pad, pad);
+        }
+        if (x > 0 && x + image.getWidth() > kRowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        letter.rectPx = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(image.getWidth()),
+                             static_cast<float>(image.getHeight()));
+        x += image.getWidth();
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, image.getHeight());
+        cells.emplace_back(k, std::move(image));
+    }
+    if (cells.empty()) {
+        return;
+    }
+    Image atlas(width, y + rowHeight);
+    for (const auto& [k, image] : cells) {
+        atlas.drawOver(image, static_cast<int>(m_letters[k].rectPx.getMinX()),
+                       static_cast<int>(m_letters[k].rectPx.getMinY()));
+    }
+    m_letterTexture = Texture2D::createWithImage(atlas);
+    for (const auto& [k, image] : cells) {
+        m_letters[k].texture = m_letterTexture.get();
     }
 }
 

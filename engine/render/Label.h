@@ -89,6 +89,8 @@ private:
     void layOutBitmap();
     void dropLetterSprites();
     void makeLetterSprites();
+    // TrueType letters show their glyphs from an atlas of their own, made when letters are first asked for.
+    void packTrueTypeLetters();
     Color3B letterColor() const;
 
     bool m_bitmap = false;
@@ -105,7 +107,8 @@ private:
     Size m_dimensions;
 
     std::vector<Letter> m_letters;
-    RefPtr<Texture2D> m_texture;  // the whole TrueType text
+    RefPtr<Texture2D> m_texture;        // the whole TrueType text
+    RefPtr<Texture2D> m_letterTexture;  // its letters, one glyph each
     bool m_letterMode = false;
 };
 

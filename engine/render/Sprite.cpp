@@ -94,7 +94,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectPx, bool rotate
     if (texture == nullptr) {
         return false;
     }
-    setTextureKeepingRect(texture);
+    m_texture = texture;
     setTextureRect(rectPx, rotated, rectPx.size);
     return true;
 }
@@ -124,12 +124,8 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture == nullptr) {
         return;
     }
-    setTextureKeepingRect(texture);
-    setTextureRect(wholeTexture(texture));
-}
-
-void Sprite::setTextureKeepingRect(Texture2D* texture) {
     m_texture = texture;
+    setTextureRect(wholeTexture(texture));
 }
 
 void Sprite::setTextureRect(const Rect& rectPx) {
@@ -149,7 +145,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame == nullptr) {
         return;
     }
-    setTextureKeepingRect(frame->getTexture());
+    m_texture = frame->getTexture();
     m_rect = frame->getRect();
     m_rectRotated = frame->isRotated();
     m_untrimmedSize = frame->getOriginalSize();

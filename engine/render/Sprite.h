@@ -67,7 +67,6 @@ public:
     bool initWithFile(const std::string& fileName);
 
 private:
-    void setTextureKeepingRect(Texture2D* texture);
     void updateQuad();
 
     RefPtr<Texture2D> m_texture;

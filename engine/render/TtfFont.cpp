@@ -9,7 +9,6 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/SurfaceImage.h"
-#include "engine/render/Utf8.h"
 
 namespace eng {
 
@@ -92,7 +91,7 @@ float TtfFont::getKerning(char32_t left, char32_t right) const {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(m_font, left, right));
 }
 
-int TtfFont::getLeftBearing(char32_t codePoint) const {
+int TtfFont::getGlyphOriginX(char32_t codePoint) const {
     int minX = 0;
     int maxX = 0;
     int minY = 0;
@@ -101,7 +100,7 @@ int TtfFont::getLeftBearing(char32_t codePoint) const {
     if (TTF_GlyphMetrics32(m_font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
         return 0;
     }
-    return minX;
+    return minX < 0 ? -minX : 0;
 }
 
 bool TtfFont::hasGlyph(char32_t codePoint) const {
@@ -116,12 +115,9 @@ int TtfFont::getHeight() const {
     return TTF_FontHeight(m_font);
 }
 
-std::optional<Image> TtfFont::render(std::u32string_view text, const Color4B& color) const {
-    if (text.empty()) {
-        return std::nullopt;
-    }
+std::optional<Image> TtfFont::renderGlyph(char32_t codePoint, const Color4B& color) const {
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
-    return takeSurfaceAsImage(TTF_RenderUTF8_Blended(m_font, codePointsToUtf8(text).c_str(), sdlColor));
+    return takeSurfaceAsImage(TTF_RenderGlyph32_Blended(m_font, codePoint, sdlColor));
 }
 
 }  // namespace eng

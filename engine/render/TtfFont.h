@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Types.h"
 #include "engine/render/Image.h"
@@ -27,15 +26,16 @@ public:
     // Pixels.
     float getAdvance(char32_t codePoint) const;
     float getKerning(char32_t left, char32_t right) const;
-    // Left edge of the glyph's ink relative to the pen; negative when the ink reaches left of the pen.
-    int getLeftBearing(char32_t codePoint) const;
+    // Where the pen stands in the glyph's image, from its left edge: ink reaching left of the pen widens the image.
+    int getGlyphOriginX(char32_t codePoint) const;
     bool hasGlyph(char32_t codePoint) const;
     // Distance from one baseline to the next, and the height of a rendered line.
     int getLineSkip() const;
     int getHeight() const;
 
-    // A line of text in one colour (straight alpha). An outline font's image is 2 x outline larger on each axis.
-    std::optional<Image> render(std::u32string_view text, const Color4B& color) const;
+    // One glyph in one colour (straight alpha), as tall as a line (getHeight()), the baseline at the ascent.
+    // An outline font's image is 2 x outline larger on each axis, with its glyph shifted by the outline on both.
+    std::optional<Image> renderGlyph(char32_t codePoint, const Color4B& color) const;
 
     // For std::make_shared only; use get().
     explicit TtfFont(_TTF_Font* font);

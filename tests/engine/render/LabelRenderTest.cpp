@@ -99,6 +99,32 @@ TEST_F(LabelRenderTest, LettersAreSpritesExceptSpacesBreaksAndMissingGlyphs) {
     EXPECT_LT(label->getLetter(0)->getPositionX(), label->getLetter(1)->getPositionX());
 }
 
+TEST_F(LabelRenderTest, AMovedLetterTakesAllOfItsInkWithIt) {
+    Label* label = addLabel("Lett", 60.0f);
+    label->enableOutline(Color4B(255, 0, 0, 255), 2);
+    drawFrame();
+    const int whole = litInBox(*label);
+
+    // The second letter hops well clear of the others.
+    Sprite* hopper = label->getLetter(1);
+    hopper->setPositionY(hopper->getPositionY() + 200.0f);
+    drawFrame();
+    const int rest = litInBox(*label);
+    const Rect away = hopper->getBoundingBox();
+    const Vec2 origin = label->convertToWorldSpace(away.origin);
+    const int moved = countLit(static_cast<int>(origin.x) - 2, static_cast<int>(origin.y) - 2,
+                               static_cast<int>(away.size.width) + 4, static_cast<int>(away.size.height) + 4);
+    // The letter shows its whole glyph, as the same letter alone shows it, and leaves nothing of it behind.
+    label->setVisible(false);
+    Label* alone = addLabel("e", 60.0f);
+    alone->enableOutline(Color4B(255, 0, 0, 255), 2);
+    drawFrame();
+    const int single = litInBox(*alone);
+    EXPECT_GT(single, 100);
+    EXPECT_NEAR(moved, single, single / 50);
+    EXPECT_NEAR(rest + moved, whole, whole / 50);
+}
+
 TEST_F(LabelRenderTest, LetterOpacityIsIndependentOfTheLabels) {
     Label* label = addLabel("AB");
     label->setOpacity(0);
