@@ -38,6 +38,7 @@ bool isPromotionOpen = false;
 bool isExitPopupVisible = false;
 int _promotionMain = 0;
 More_Game* More_Call = nullptr;
+More_Game* MoreAppStn_Call = nullptr;
 SpinWheel* slot = nullptr;
 DailyChallenge* DC = nullptr;
 

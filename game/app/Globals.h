@@ -24,6 +24,11 @@ extern float fScaleN;        // the smaller of fScaleX and fScaleY
 extern float fScaleRetina;   // pixels per point
 extern const char* fontList; // font file of the bubble shooter's bonus label
 
+// Where idle hint sprites and the popup buttons a mode does not offer wait, far off screen.
+inline const eng::Vec2 Park_Position{1e8f, 1e8f};
+// 0.5 x (window width / 1024 + window height / 768): the window is always the design size under the stretch.
+inline constexpr float Design_Scale = 1.0f;
+
 // Play state.
 extern int Character_Selection;           // number of the pony skeleton files scenes load; never written
 extern int isSound;                       // 1 sound on, 0 off; toggled by the home screen and the popup panel
@@ -58,6 +63,7 @@ extern bool isPromotionOpen;      // a more-games panel opened by a button is up
 extern bool isExitPopupVisible;   // a popup panel's exit popup is up
 extern int _promotionMain;        // home-screen entries counted for the launch promotion
 extern More_Game* More_Call;      // the newest home screen's popups
+extern More_Game* MoreAppStn_Call; // the newest popup panel's own more-games layer
 extern SpinWheel* slot;
 extern DailyChallenge* DC;
 
