@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformEvents.h"
@@ -24,8 +26,13 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
     platform->m_events = std::make_unique<PlatformEvents>(*platform->m_window);
     platform->m_loop =
         std::make_unique<FrameLoop>(*platform->m_window, *platform->m_events, options.clock, options.paced);
+    platform->m_drawEvery = std::max(1, options.drawEvery);
+    platform->m_framesSinceDrawn = platform->m_drawEvery - 1;
     Platform* self = platform.get();
     Director::getInstance()->setSceneDrawer([self](Scene& scene) {
+        if (!self->m_drawThisFrame) {
+            return;
+        }
         Renderer* renderer = Renderer::getInstance();
         renderer->renderScene(scene);
         if (!self->m_pendingShot.empty()) {
@@ -49,14 +56,16 @@ Platform::~Platform() {
     m_window.reset();
 }
 
-double Platform::runFrame() {
+double Platform::runFrame(bool draw) {
+    m_framesSinceDrawn = (m_framesSinceDrawn + 1) % m_drawEvery;
+    m_drawThisFrame = draw || m_framesSinceDrawn == 0;
     return m_loop->runFrame();
 }
 
 bool Platform::saveNextFrame(const std::string& path) {
     m_pendingShot = path;
     m_shotWritten = false;
-    runFrame();
+    runFrame(true);
     m_pendingShot.clear();
     return m_shotWritten;
 }

@@ -22,6 +22,9 @@ public:
         FrameLoop::Clock clock = FrameLoop::Clock::Real;
         bool paced = true;
         GlContextAttributes gl = {};
+        // Draw one frame in this many (1 = every frame). Software GL spends most of a headless frame filling
+        // pixels; replays and tests that run minutes of game time only need to see the picture now and then.
+        int drawEvery = 1;
     };
 
     // Null (after a log line) when the window or its GL context cannot be made.
@@ -34,8 +37,9 @@ public:
     PlatformEvents& getEvents() { return *m_events; }
     FrameLoop& getLoop() { return *m_loop; }
 
-    // One frame; returns how long it took on the wall clock, in seconds.
-    double runFrame();
+    // One frame, drawn when it is due or when `draw` says so; returns how long it took on the wall clock, in
+    // seconds.
+    double runFrame(bool draw = false);
     // Runs one frame and writes what it drew as a PNG; false when nothing was drawn (no running scene, or the
     // frame loop stopped) or the file could not be written.
     bool saveNextFrame(const std::string& path);
@@ -46,6 +50,9 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<PlatformEvents> m_events;
     std::unique_ptr<FrameLoop> m_loop;
+    int m_drawEvery = 1;
+    int m_framesSinceDrawn = 0;
+    bool m_drawThisFrame = true;
     std::string m_pendingShot;
     bool m_shotWritten = false;
 };

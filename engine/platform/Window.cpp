@@ -84,7 +84,10 @@ std::unique_ptr<Window> Window::open(const Options& options) {
 }
 
 Window::Window(SDL_Window* window, void* context, bool headless)
-    : m_window(window), m_context(context), m_headless(headless) {}
+    : m_window(window),
+      m_context(context),
+      m_headless(headless),
+      m_finish(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {}
 
 Window::~Window() {
     SDL_GL_MakeCurrent(m_window, nullptr);
@@ -114,6 +117,11 @@ void Window::makeCurrent() {
 }
 
 void Window::swap() {
+    if (m_headless && m_finish != nullptr) {
+        // Offscreen, a swap does not wait for the drawing: software GL would queue frame after frame and then pay
+        // for them all at once inside some later frame. Finishing each frame keeps frame times honest.
+        m_finish();
+    }
     SDL_GL_SwapWindow(m_window);
 }
 

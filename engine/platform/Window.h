@@ -65,6 +65,8 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_headless = false;
+    // glFinish of this context, looked up through SDL: GL headers belong to the renderer.
+    void (*m_finish)() = nullptr;
 };
 
 }  // namespace eng

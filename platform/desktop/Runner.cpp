@@ -36,6 +36,10 @@ constexpr eng::LocalDate kReplayStartDate{1, 6, 2024};
 
 const std::string kSceneChangePrefix = "scene -> ";
 
+// A headless monkey run draws six pictures a second of game time: enough to exercise drawing, while software GL,
+// which spends most of a frame filling pixels, would otherwise set the pace.
+constexpr int kHeadlessMonkeyDrawEvery = 10;
+
 }  // namespace
 
 Runner::Runner(RunnerOptions options, std::unique_ptr<eng::Application> application)
@@ -95,6 +99,9 @@ bool Runner::start() {
     platform.clock = replay || m_options.headless ? eng::FrameLoop::Clock::Virtual : eng::FrameLoop::Clock::Real;
     platform.paced = !(m_options.headless && replay);
     platform.gl = m_application->getGlContextAttributes();
+    if (m_options.headless && m_options.monkeyEvents) {
+        platform.drawEvery = kHeadlessMonkeyDrawEvery;
+    }
     m_platform = eng::Platform::open(platform);
     if (!m_platform) {
         std::fprintf(stderr, "pony-care: cannot open the game's window\n");

@@ -30,6 +30,9 @@ using Kind = PlatformInput::Kind;
 
 constexpr LocalDate kStartDate{1, 6, 2024};
 constexpr unsigned kSeed = 1;
+// Six pictures a second of game time, and always the last frame a call runs: drawing is most of the cost of a
+// software-rendered frame, and a test looks at the picture only after its calls.
+constexpr int kDrawEvery = 10;
 
 bool s_harnessAlive = false;
 
@@ -95,6 +98,7 @@ Harness::Harness() {
     options.headless = true;
     options.clock = FrameLoop::Clock::Virtual;
     options.paced = false;
+    options.drawEvery = kDrawEvery;
     m_platform = Platform::open(options);
     if (!m_platform) {
         s_harnessAlive = false;
@@ -147,7 +151,7 @@ Director& Harness::getDirector() const {
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        m_platform->runFrame();
+        m_platform->runFrame(i == count - 1);
     }
 }
 
