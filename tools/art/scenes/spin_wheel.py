@@ -1,9 +1,11 @@
 """Spin wheel popup: the wheel, its pointer, spin and close buttons, the reward burst and coin, the video offer.
 
 The wheel turns clockwise about its centre (508, 448) and the pointer stands at (619, 277) turned 8 degrees: it
-points at the wheel's local direction 147 degrees clockwise from up, minus the wheel's rotation. After the game's
-snap the rotation is 166 + 45 k for the k-th sector of its table (100, 80, 60, 50, 40, 30, 20, 10 coins), so the
-sectors, clockwise from straight up, are centred on 23 + 45 j degrees and carry 10, 20, 30, 40, 50, 60, 80, 100.
+points at the wheel's local direction 147 degrees clockwise from up, minus the wheel's rotation. A spin stops at a
+rotation of 140 + s (mod 360), where the game's difference s of 0..45 pays 100 coins, 46..90 pays 80 and so on in
+steps of 45, so the pointer stands over local direction 7 - s: the sectors, clockwise from up, are centred on
+29.5 + 45 j degrees and carry 10, 20, 30, 40, 50, 60, 80, 100. The game's snap after a spin (166 + 45 k, 166 for the
+first) lands inside the sector it paid.
 """
 import math
 
@@ -15,7 +17,7 @@ FOLDER = "spin_wheel"
 
 WHEEL = 440
 SECTOR_COINS = [10, 20, 30, 40, 50, 60, 80, 100]
-SECTOR_CENTRE = 23.0
+SECTOR_CENTRE = 29.5
 POINTER_TURN = 8.0
 POINTER_DIRECTION = -33.0  # from the pointer towards the wheel centre, degrees clockwise from up
 SECTOR_COLOURS = [palette.PINK, palette.BUTTER, palette.SKY, palette.MINT, palette.LILAC, palette.PEACH,
