@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/app/Screen_Template.h"
+
+// The hidden-object level screen. Until it is built, its scene is an empty screen that says so in the log.
+class Hidden_Object_Levelscreen final : public Screen_Template {
+public:
+    static eng::Scene* createScene();
+
+    Hidden_Object_Levelscreen();
+
+private:
+    void buildContent() override;
+};
