@@ -128,7 +128,7 @@ TEST_F(GameApplicationTest, TheFirstRunTableHasItsOrderAndTypes) {
     EXPECT_EQ(table[267].key, "DressupTool_Unlock_1_1");
     EXPECT_EQ(table.back().key, "DressupTool_Unlock_10_10");
     for (const FirstRunDefault& entry : table) {
-        EXPECT_EQ(entry.key != kFirstRunDoneKey, true);
+        EXPECT_NE(entry.key, kFirstRunDoneKey);
         EXPECT_EQ(entry.logReadBack, entry.key.find("Tool_Unlock_") != std::string::npos) << entry.key;
     }
 }
