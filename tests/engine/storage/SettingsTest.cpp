@@ -141,7 +141,7 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
              return s;
          }},
         {"grown", [](std::string s) { return s + "{}"; }},
-        {"header lost", [](std::string s) { return s.substr(s.find('\n') + 1); }},
+        {"header lost", [](const std::string& s) { return s.substr(s.find('\n') + 1); }},
         {"zeroed", [](std::string s) { return std::string(s.size(), '\0'); }},
         {"plain JSON", [](std::string) { return std::string(R"({"int": {"generation": 9}})"); }},
     };
