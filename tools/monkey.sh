@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lets the monkey play the game headless: random gestures of a small child, for each seed, each run from a fresh
-# data folder. Prints, per seed, the events done and the scenes reached; fails on the first run that crashes, trips a
-# sanitizer or has a frame longer than 2 s, and then shows the end of its log.
+# data folder. Prints, per seed, the events done and the scenes reached; fails when a run crashes, trips a sanitizer
+# or has a frame longer than 2 s, and then shows the end of its log.
 #   tools/monkey.sh [--build DIR] [--events N] [SEED ...]
 # Without seeds it plays the regression seeds of tools/monkey-seeds.txt.
 set -euo pipefail
@@ -30,19 +30,33 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-total=0
+# The seeds play side by side: each is its own process with its own data folder.
+pids=()
 for seed in "${seeds[@]}"; do
   mkdir -p "$work/$seed"
-  log="$work/$seed.log"
-  start=$SECONDS
-  if "$runner" --headless --seed "$seed" --monkey "$events" --data-dir "$work/$seed" >"$log" 2>&1; then
-    grep '^monkey: seed' "$log" | sed "s/\$/ [$((SECONDS - start)) s]/"
-    total=$((total + events))
+  (
+    start=$SECONDS
+    status=0
+    "$runner" --headless --seed "$seed" --monkey "$events" --data-dir "$work/$seed" >"$work/$seed.log" 2>&1 || status=$?
+    echo "$status $((SECONDS - start))" >"$work/$seed.status"
+  ) &
+  pids+=($!)
+done
+wait "${pids[@]}"
+
+failed=0
+for seed in "${seeds[@]}"; do
+  read -r status took <"$work/$seed.status"
+  if [ "$status" = 0 ]; then
+    grep '^monkey: seed' "$work/$seed.log" | sed "s/\$/ [$took s]/"
   else
-    status=$?
-    echo "monkey: seed $seed failed with exit status $status; the end of its log:" >&2
-    tail -n 60 "$log" >&2
-    exit 1
+    echo "monkey: seed $seed failed with exit status $status after $took s; the end of its log:" >&2
+    tail -n 60 "$work/$seed.log" >&2
+    failed=$((failed + 1))
   fi
 done
-echo "monkey: $total events over ${#seeds[@]} seeds, no crash"
+if ((failed)); then
+  echo "monkey: $failed of ${#seeds[@]} seeds failed" >&2
+  exit 1
+fi
+echo "monkey: $((events * ${#seeds[@]})) events over ${#seeds[@]} seeds, no crash"
