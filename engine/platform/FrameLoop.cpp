@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Director.h"
@@ -14,6 +15,9 @@ namespace {
 
 // While the app is in the background nothing is drawn; the loop only listens for the window coming back.
 constexpr int kBackgroundWaitMilliseconds = 100;
+// A longer gap between two frames on the real clock is a stall (a native message box is open, the window is being
+// dragged), not time the child played: the game moves on by this much at most.
+constexpr float kLongestRealFrameSeconds = 0.25f;
 
 }  // namespace
 
@@ -40,7 +44,7 @@ float FrameLoop::nextDelta() {
         m_wasStopped = false;
         return interval;
     }
-    return elapsed;
+    return std::min(elapsed, kLongestRealFrameSeconds);
 }
 
 double FrameLoop::runFrame() {

@@ -7,7 +7,8 @@ namespace eng {
 class PlatformEvents;
 class Window;
 
-// Runs the director's frames and presents them. On the real clock a frame is as long as the time since the last one;
+// Runs the director's frames and presents them. On the real clock a frame is as long as the time since the last one
+// (at most a quarter of a second);
 // on the virtual clock (headless runs, replays and tests) every frame is exactly the animation interval long.
 // A paced loop waits out the rest of the interval after each frame, so that a person can follow it.
 class FrameLoop final {

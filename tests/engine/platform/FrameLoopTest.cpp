@@ -37,13 +37,16 @@ protected:
     bool paced() const override { return true; }
 };
 
-TEST_F(RealClockTest, AFrameLastsAsLongAsTheWallClockSaysExceptAfterAStop) {
+TEST_F(RealClockTest, AFrameLastsAsLongAsTheWallClockSaysUpToAQuarterSecondExceptAfterAStop) {
     const float interval = static_cast<float>(m_director->getAnimationInterval());
     m_platform->runFrame();
     EXPECT_FLOAT_EQ(m_director->getDeltaTime(), interval) << "the first frame has no time before it";
     std::this_thread::sleep_for(50ms);
     m_platform->runFrame();
     EXPECT_GE(m_director->getDeltaTime(), 0.05f);
+    std::this_thread::sleep_for(300ms);
+    m_platform->runFrame();
+    EXPECT_FLOAT_EQ(m_director->getDeltaTime(), 0.25f) << "a stall moves the game on by a quarter second at most";
 
     m_director->stopAnimation();
     m_platform->runFrame();
