@@ -45,10 +45,13 @@ done
 wait "${pids[@]}"
 
 failed=0
+done_total=0
 for seed in "${seeds[@]}"; do
   read -r status took <"$work/$seed.status"
   if [ "$status" = 0 ]; then
-    grep '^monkey: seed' "$work/$seed.log" | sed "s/\$/ [$took s]/"
+    summary=$(grep '^monkey: seed' "$work/$seed.log")
+    echo "$summary [$took s]"
+    done_total=$((done_total + $(sed -E 's/.*: ([0-9]+) events done.*/\1/' <<<"$summary")))
   else
     echo "monkey: seed $seed failed with exit status $status after $took s; the end of its log:" >&2
     tail -n 60 "$work/$seed.log" >&2
@@ -59,4 +62,4 @@ if ((failed)); then
   echo "monkey: $failed of ${#seeds[@]} seeds failed" >&2
   exit 1
 fi
-echo "monkey: $((events * ${#seeds[@]})) events over ${#seeds[@]} seeds, no crash"
+echo "monkey: $done_total events over ${#seeds[@]} seeds, no crash"

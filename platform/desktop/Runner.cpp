@@ -257,6 +257,9 @@ int Runner::runMonkey(long gestures, unsigned seed) {
         }
         ++done;
     }
+    if (done < gestures && quitRequested()) {
+        eng::log("monkey: the game quit after %ld events", done);
+    }
     std::string scenes;
     for (const std::string& name : m_scenesReached) {
         scenes += (scenes.empty() ? "" : ", ") + name;
