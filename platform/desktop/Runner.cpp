@@ -47,6 +47,7 @@ Runner::Runner(RunnerOptions options, std::unique_ptr<eng::Application> applicat
 
 Runner::~Runner() {
     // Its animations hold sprite frames, whose textures must go while the GL context still exists.
+    eng::AnimationCache::destroyInstance();
     m_platform.reset();
     eng::AudioEngine::shutDown();
     eng::Calendar::useSystemClock();

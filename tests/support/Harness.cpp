@@ -111,6 +111,7 @@ Harness::Harness() {
 Harness::~Harness() {
     m_platform->getEvents().setApplication(nullptr);
     // Its animations hold sprite frames, whose textures must go while the GL context still exists.
+    AnimationCache::destroyInstance();
     m_platform.reset();
     AudioEngine::shutDown();
     HostRegistry::getInstance().clear();
