@@ -65,7 +65,19 @@ Harness::Harness() {
     if (s_harnessAlive) {
         throw std::logic_error("Harness: only one harness may live at a time");
     }
+    Director::getInstance()->reset();
+    Platform::Options options;
+    options.headless = true;
+    options.clock = FrameLoop::Clock::Virtual;
+    options.paced = false;
+    options.drawEvery = kDrawEvery;
+    m_platform = Platform::open(options);
+    if (!m_platform) {
+        throw std::runtime_error("Harness: no window on the offscreen video driver");
+    }
+    m_writablePath = makeTemporaryFolder();
     s_harnessAlive = true;
+
     setLogSink([this](const std::string& line) {
         {
             std::lock_guard lock(m_mutex);
@@ -74,7 +86,6 @@ Harness::Harness() {
         std::fprintf(stderr, "%s\n", line.c_str());
     });
 
-    m_writablePath = makeTemporaryFolder();
     FileUtils::getInstance().setWritablePath(m_writablePath);
     Settings::resetInstance();
 
@@ -93,17 +104,6 @@ Harness::Harness() {
         m_hostCalls.push_back(call);
     });
 
-    Director::getInstance()->reset();
-    Platform::Options options;
-    options.headless = true;
-    options.clock = FrameLoop::Clock::Virtual;
-    options.paced = false;
-    options.drawEvery = kDrawEvery;
-    m_platform = Platform::open(options);
-    if (!m_platform) {
-        s_harnessAlive = false;
-        throw std::runtime_error("Harness: no window on the offscreen video driver");
-    }
     AudioEngine::startUp();
     m_audio.clear();
 }
