@@ -30,6 +30,8 @@ REQUIRED = {
     "Loading_Screen": {"animations": ["Loading", "Open_map"], "slots": []},
     "Tumbleberry_Tital": {"animations": ["Animation_1", "Animation_2"], "slots": []},
     "Level_Lock_Screen": {"animations": [], "slots": []},
+    "SC_Fly": {"animations": ["Normal_Walk", "Normal_Sad"], "slots": []},
+    "SC_Spider": {"animations": ["Normal_Walk", "Oh_Walk"], "slots": []},
 }
 
 # Pictures hit-tested pixel by pixel: a transparent pixel or a drawn pixel without red counts as a miss.
