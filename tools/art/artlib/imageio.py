@@ -89,3 +89,16 @@ def clear_faint(surface, below=4):
     alpha = image.getchannel("A").point(lambda a: 0 if a < below else a)
     image.putalpha(alpha)
     return from_pil(image)
+
+
+def trimmed(surface, pad=2):
+    """The drawn part of a picture with `pad` clear pixels round it, and where that part began: (copy, x, y).
+
+    A picture with nothing drawn comes back as one clear pixel at (0, 0).
+    """
+    box = to_pil(surface).getchannel("A").getbbox()
+    if box is None:
+        return new_surface(1, 1), 0, 0
+    x0, y0 = max(0, box[0] - pad), max(0, box[1] - pad)
+    x1, y1 = min(surface.get_width(), box[2] + pad), min(surface.get_height(), box[3] + pad)
+    return crop(surface, x0, y0, x1 - x0, y1 - y0), x0, y0
