@@ -41,10 +41,19 @@ def sky_cloud(width, height, bumps):
     return surface
 
 
+# The home screen and the level map show the rainbow turned 110 degrees anticlockwise.
+RAINBOW_SHOWN_TURN = -110.0
+
+
 def rainbow(size=680):
-    """An upper half-circle rainbow centred on the picture's centre, which a radial progress display sweeps."""
+    """A half-circle rainbow centred on the picture's centre, which a radial progress display sweeps clockwise from
+    the picture's 12 o'clock. It is drawn turned back against the scenes' turn, so that on screen it stands as an
+    upper half-circle and the sweep, which then starts 20 degrees before its left foot, draws it from left to right."""
     surface, ctx = shapes.canvas(size, size)
     c = size / 2.0
+    ctx.translate(c, c)
+    ctx.rotate(math.radians(-RAINBOW_SHOWN_TURN))
+    ctx.translate(-c, -c)
     band = size * 0.04
     outer = c - 8
     for i, colour in enumerate(palette.RAINBOW):

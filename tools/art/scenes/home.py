@@ -1,9 +1,10 @@
 """Home screen: the landscape layers, play and spin buttons, light beam, and the animated title skeleton
 "Tumbleberry_Tital" ("Animation_1" intro, "Animation_2" loop).
 
-Layer space (cocos, y up) of the squeezed home layer shows x -128..1152; items are placed by the scene:
+Layer space (points, y up) of the squeezed home layer shows x -128..1152; items are placed by the scene:
 sky and background at (512, 384), castle (463, 357), land (183, 341), tree (1010, 384), bottom grass (827, 79),
 front grass (-130, 84), play button (503, 189), spin tab anchored at its right edge at (-50, 700), title (611, 463).
+The two grass strips are wide enough to meet behind the play button.
 """
 import math
 import random
@@ -206,8 +207,8 @@ def build(out):
         "MS_Play.png": play_button(),
         "MS_Ray.png": ray(),
         "MainSpin_Back_Button.png": spin_tab(),
-        "MS_Bottom_grass.png": grass_strip(700, 170, 15),
-        "MS_Front_grass.png": grass_strip(640, 180, 16),
+        "MS_Bottom_grass.png": grass_strip(980, 170, 15),
+        "MS_Front_grass.png": grass_strip(980, 180, 16),
     }
     out.png("MS_Tree.png", tree())
     for name, picture in sorted(pictures.items()):
