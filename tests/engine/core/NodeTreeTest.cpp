@@ -41,7 +41,9 @@ public:
         Node::onExit();
         ++exited;
     }
-    ~LifeRecorder() override { *destroyed = true; }
+    ~LifeRecorder() override {
+        if (destroyed != nullptr) *destroyed = true;
+    }
 
     int entered = 0;
     int exited = 0;
@@ -180,6 +182,8 @@ TEST_F(NodeTree, MovingANodeToAnotherParentKeepsItAliveAndItsActions) {
     EXPECT_EQ(kept->entered, 2);
     EXPECT_EQ(kept->exited, 1);
     EXPECT_FLOAT_EQ(kept->getPositionX(), 2.0f);
+    // The fixture drops `kept` after this body has returned, when `destroyed` is gone.
+    kept->destroyed = nullptr;
 }
 
 TEST_F(NodeTree, ReplacingTheSceneDropsTheOldTreeWithItsActionsAndTimers) {
