@@ -96,7 +96,8 @@ void SpinWheel::buildContent() {
     m_container->addChild(pointer);
 
     buildSpinButton();
-    m_closeButton = addButton(m_container, "VideoAds_Close.png", kCloseButtonHome, "SpinClose", &SpinWheel::CloseAction);
+    m_closeButton =
+        addButton(m_container, "VideoAds_Close.png", kCloseButtonHome, "SpinClose", &SpinWheel::CloseAction);
     m_closeGroup = m_closeButton->getParent();
     buildVideoPanel();
     buildRewardBurst();
@@ -221,7 +222,8 @@ void SpinWheel::SpinAction() {
     eng::log("Angle %f", m_spinAngle);
     m_wheel->runAction(eng::EaseInOut::create(eng::RotateBy::create(kSpinSeconds, m_spinAngle), kSpinEaseRate));
     m_spinSound = eng::AudioEngine::getInstance().playEffect(kSpinSound);
-    runAction(eng::Sequence::create(eng::DelayTime::create(kSpinSeconds), eng::CallFunc::create([this] { SpinEnd(); })));
+    runAction(
+        eng::Sequence::create(eng::DelayTime::create(kSpinSeconds), eng::CallFunc::create([this] { SpinEnd(); })));
 }
 
 void SpinWheel::SpinEnd() {
