@@ -25,7 +25,8 @@ runner="$build/platform/desktop/pony-care"
 [ -x "$runner" ] || { echo "monkey: no runner at $runner (build it first)" >&2; exit 1; }
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# Closures run later by actions and timers are where a captured local outlives its frame: check for that too.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 work=$(mktemp -d)

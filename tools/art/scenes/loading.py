@@ -1,8 +1,9 @@
 """Loading overlay of the level map: the cloud-curtain skeleton "Loading_Screen" ("Loading" loops while the map
 builds, "Open_map" draws the curtains apart and ends with the map uncovered) and the progress bar pictures.
 
-The overlay places the skeleton at (-120, -100) in its squeezed layer, so to cover the screen (layer x -128..1152,
-y 0..768) the curtains cover skeleton x -8..1272 and y 100..868; in the last pose of "Open_map" they are
+The overlay squeezes itself to 80 % of its width and sits in the level map's layer, squeezed the same way, so on the
+screen it shows at 64 % of its width about x 512: the screen's edges are overlay x -288 and 1312. With the skeleton
+at (-120, -100), the curtains cover skeleton x -168..1432 and y 100..868; in the last pose of "Open_map" they are
 clear of it.
 The bar back stands at (500, 200); the bar (362 x 28) is centred at (182, 17) on it and the pony marker starts
 centred at (154, 30) and rides 362 points right, so the pony is drawn 153 points left of the marker's centre to sit
@@ -14,7 +15,7 @@ from artlib import palette, pony, shapes, spine, ui
 
 FOLDER = "loading"
 
-CURTAIN_W, CURTAIN_H = 900, 920
+CURTAIN_W, CURTAIN_H = 1140, 920
 
 
 def curtain():
@@ -99,8 +100,8 @@ def skeleton(out):
     loading.scale("curtain_right", [(0, 1, 1), (period / 2, 1.02, 1.01), (period, 1, 1)])
 
     opening = sk.animation("Open_map")
-    opening.translate("curtain_left", [(0, 0, 0), (0.15, 30, 0), (1.2, -1150, 0, spine.EASE_IN)])
-    opening.translate("curtain_right", [(0, 0, 0), (0.15, -30, 0), (1.2, 1150, 0, spine.EASE_IN)])
+    opening.translate("curtain_left", [(0, 0, 0), (0.15, 30, 0), (1.2, -1300, 0, spine.EASE_IN)])
+    opening.translate("curtain_right", [(0, 0, 0), (0.15, -30, 0), (1.2, 1300, 0, spine.EASE_IN)])
     opening.scale("pony", [(0, 1, 1), (0.35, 0, 0, spine.EASE_IN)])
     opening.scale("text", [(0, 1, 1), (0.12, 1.1, 1.1), (0.4, 0, 0, spine.EASE_IN)])
     for name in ["Pony", "Loading_Text"] + [f"Star_{n}" for n in range(1, len(stars) + 1)]:
