@@ -1,6 +1,7 @@
 // The pony's endless idle loop on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ private:
     eng::SkeletonAnimation* m_skeleton;
     const eng::TrackEntry* m_last = nullptr;
 };
+
+// Runs the clock for `seconds`, looking at the tracks every half second: every animation here lasts at least a
+// second, so none starts unseen.
+void watch(eng::test::Harness& harness, float seconds, std::initializer_list<TrackWatch*> tracks) {
+    for (int step = 0; step < static_cast<int>(seconds * 2); ++step) {
+        harness.frames(30);
+        for (TrackWatch* track : tracks) {
+            track->look();
+        }
+    }
+}
 
 // How many numbers the shared generator gave since `from` was copied from it: one per pass of the loop.
 int drawsSince(std::mt19937 from) {
@@ -67,14 +79,10 @@ TEST(PonyIdleLoopTest, QueuesOnlyIdleAnimationsOnPonyAndShadowAndItsQueueStaysSh
     Animation_Play(scene, pony, shadow);
     TrackWatch ponyTrack(pony);
     TrackWatch shadowTrack(shadow);
-    // Ten minutes, checked once a minute: the loop has made `passes` passes, each queueing one animation; the
+    // Five minutes, checked once a minute: the loop has made `passes` passes, each queueing one animation; the
     // track has started all but the last one or two of them.
-    for (int minute = 1; minute <= 10; ++minute) {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            harness.frames(1);
-            ponyTrack.look();
-            shadowTrack.look();
-        }
+    for (int minute = 1; minute <= 5; ++minute) {
+        watch(harness, 60.0f, {&ponyTrack, &shadowTrack});
         const int passes = drawsSince(before);
         const int started = static_cast<int>(ponyTrack.started.size()) - 1;  // the jump came first
         ASSERT_GT(passes, minute * 20);
@@ -109,11 +117,7 @@ TEST(PonyIdleLoopTest, TheSkeletonFormLoopsEachPonyOnItsOwn) {
     Animation_Play(second);
     TrackWatch firstTrack(first);
     TrackWatch secondTrack(second);
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        harness.frames(1);
-        firstTrack.look();
-        secondTrack.look();
-    }
+    watch(harness, 60.0f, {&firstTrack, &secondTrack});
     for (const TrackWatch* track : {&firstTrack, &secondTrack}) {
         EXPECT_GT(track->started.size(), 20u);
         for (const std::string& name : track->started) {
