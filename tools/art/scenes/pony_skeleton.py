@@ -503,8 +503,8 @@ def jump(anim):
 def fly(anim):
     """Flay, 0.6 s loop: wings beating, legs tucked, the body lifting with each down-stroke."""
     p = 0.6
-    anim.rotate("wing_near", eased([(0, 28), (p / 2, -26), (p, 28)]))
-    anim.rotate("wing_far", eased([(0, 22), (p / 2, -20), (p, 22)]))
+    anim.rotate("wing_near", eased([(0, 38), (p / 2, -30), (p, 38)]))
+    anim.rotate("wing_far", eased([(0, 30), (p / 2, -24), (p, 30)]))
     anim.translate("body", eased([(0, 0, 20), (p / 2, 0, 4), (0.8 * p, 0, 24), (p, 0, 20)]))
     anim.rotate("body", eased([(0, -3), (p / 2, -1), (p, -3)]))
     tucked(anim, p)
