@@ -16,7 +16,8 @@ std::string fileName(int number, const char* extension) {
     return "Character_Anim_" + std::to_string(number) + extension;
 }
 
-// The track the loop queues on, and the wait for it; nothing queued (and the fallback wait) without a pony.
+// One pass of the idle loop: queues a random "Animation_k" on the pony (and its shadow) and gives the seconds to
+// wait before the next pass.
 float queueIdleAnimation(eng::SkeletonAnimation* pony, eng::SkeletonAnimation* shadow) {
     if (pony == nullptr) {
         return kMissingIdleWait;
@@ -96,8 +97,9 @@ void Animation_Play(eng::Node* scene, eng::SkeletonAnimation* pony, eng::Skeleto
     // The timer keeps the ponies alive, so a pony the scene drops while a pass is pending is never touched freed.
     eng::RefPtr<eng::SkeletonAnimation> keptPony(pony);
     eng::RefPtr<eng::SkeletonAnimation> keptShadow(shadow);
-    scene->scheduleOnce([scene, keptPony, keptShadow](float) { Animation_Play(scene, keptPony.get(), keptShadow.get()); },
-                        wait, kIdleLoopKey);
+    scene->scheduleOnce(
+        [scene, keptPony, keptShadow](float) { Animation_Play(scene, keptPony.get(), keptShadow.get()); }, wait,
+        kIdleLoopKey);
 }
 
 void stopAnimationPlay(eng::Node* scene) {

@@ -20,7 +20,8 @@ const std::vector<std::string> kAnimations{
     "Idle",       "Animation_1", "Animation_2", "Animation_3", "Animation_4",  "Animation_5",  "Walk_2", "Walk_2_Sad",
     "Run",        "Run_Jump_1",  "Run_Jump_2",  "Run_Jump_3",  "Fall_Dowan_1", "Fall_Dowan_2", "Jump",   "Flay"};
 
-const Names kPlainFace{"EyeBall_L_10", "EyeBall_R_10", "EyeLess_L_10", "EyeLess_R_10", "EyeLiner_L_10", "EyeLiner_R_10"};
+const Names kPlainFace{"EyeBall_L_10",  "EyeBall_R_10",  "EyeLess_L_10",
+                       "EyeLess_R_10",  "EyeLiner_L_10", "EyeLiner_R_10"};
 
 Names with(Names names, const Names& more) {
     names.insert(more.begin(), more.end());
