@@ -10,6 +10,7 @@
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
+#include "game/app/Pony_Look.h"
 #include "game/screens/Splash_Screen.h"
 
 namespace {
@@ -22,15 +23,6 @@ constexpr float kMusicVolume = 0.2f;
 constexpr float kReferenceWidth = 650.0f;
 constexpr float kReferenceHeight = 480.0f;
 constexpr float kWideScreenMargin = 130.0f;
-// The make-up look every run starts with: entries 1, 2 and 6 show variant 10.
-constexpr int kDefaultLookVariant = 10;
-
-void applyDefaultLook() {
-    Tool_Selected_Maintain[1] = kDefaultLookVariant;
-    Tool_Selected_Maintain[2] = kDefaultLookVariant;
-    Tool_Selected_Maintain[6] = kDefaultLookVariant;
-}
-
 void setLayoutGlobals(const eng::Director& director) {
     winSize = director.getWinSize();
     fScaleX = winSize.width / kReferenceWidth;
@@ -68,7 +60,7 @@ eng::GlContextAttributes GameApplication::getGlContextAttributes() const {
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
-    applyDefaultLook();
+    Default_Look();
 
     eng::Settings& store = eng::Settings::getInstance();
     if (!store.getBool(kFirstRunDoneKey)) {
