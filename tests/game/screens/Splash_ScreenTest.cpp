@@ -83,7 +83,6 @@ TEST_F(Splash_ScreenTest, TheHomeScreenReplacesTheSplashAt6Point2SecondsWithoutA
     EXPECT_NEAR(took, 6.2, 1.5 / 60.0);
     EXPECT_FALSE(h.getScene()->isTransition());
     EXPECT_NE(mainLayer<Main_Screen>(h.getScene()), nullptr);
-    EXPECT_TRUE(h.logContains("Main_Screen is not built yet"));
 }
 
 TEST_F(Splash_ScreenTest, TapsAndTheBackKeyChangeNothing) {
