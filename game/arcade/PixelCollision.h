@@ -61,7 +61,8 @@ public:
     // The skeleton's hit region starts this many points above the bottom of its box.
     static constexpr float kSkeletonFootClearance = 25.0f;
 
-    // The one instance, made on the first call.
+    // The one instance, made on the first call. Its program and target belong to the GL context of that moment and
+    // come back by themselves after a lost context; a test that ends its window calls destroyInstance first.
     static PixelCollision* getInstance();
     static void destroyInstance();
 

@@ -265,6 +265,20 @@ TEST_F(PixelCollisionTest, OverlapNeedsAlphaAboveTheThreshold) {
     }
 }
 
+TEST_F(PixelCollisionTest, AFadedOutSpriteCoversNothing) {
+    eng::SkeletonAnimation* pony = squareSkeleton();
+    pony->setPosition(500, 300);
+    layer->addChild(pony);
+    eng::Sprite* obstacle = spriteOf(filled(20, 20, kOpaque));
+    obstacle->setPosition(520, 310);
+    layer->addChild(obstacle);
+    h.frames(1);
+    obstacle->setOpacity(0);
+    EXPECT_FALSE(PixelCollision::getInstance()->collidesWithSkeleton(obstacle, pony, true));
+    obstacle->setOpacity(255);
+    EXPECT_TRUE(PixelCollision::getInstance()->collidesWithSkeleton(obstacle, pony, true));
+}
+
 TEST_F(PixelCollisionTest, ProgramAndBlendAreRestoredAndTheNodesDrawAsBefore) {
     eng::SkeletonAnimation* pony = squareSkeleton();
     pony->setPosition(500, 300);
