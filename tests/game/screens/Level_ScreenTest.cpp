@@ -324,7 +324,7 @@ TEST_F(Level_ScreenTest, BackIsLiveAfterTwoSecondsAndTwoPressesChangeTheSceneOnc
     EXPECT_EQ(logCount("scene -> Main_Screen"), 1);
 }
 
-TEST_F(Level_ScreenTest, TheLoadingOverlayCoversTheMapAboveItsWorld) {
+TEST_F(Level_ScreenTest, TheLoadingOverlayCoversTheMapAboveItsWorldAndTheBannerIsAskedFor) {
     Level_Screen* map = enter();
     Loading_Screen* overlay = nullptr;
     for (eng::Node* child : map->getChildren()) {
@@ -338,6 +338,11 @@ TEST_F(Level_ScreenTest, TheLoadingOverlayCoversTheMapAboveItsWorld) {
     EXPECT_EQ(map->getHomeButton()->getPosition(), eng::Vec2(70 - 130, 700));
     EXPECT_FLOAT_EQ(map->getScaleX(), 0.8f);
     EXPECT_EQ(map->getAnchorPoint(), eng::Vec2(0.5f, 1.0f));
+    int banners = 0;
+    for (const eng::HostCall& call : h.getHostCalls()) {
+        banners += call.classPath == "com/brellix/sdk/brellixsdk" && call.methodName == "Show_Banner_Bottom" ? 1 : 0;
+    }
+    EXPECT_EQ(banners, 1);
 }
 
 }  // namespace
