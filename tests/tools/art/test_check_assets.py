@@ -113,7 +113,8 @@ class CheckAssetsTest(unittest.TestCase):
     def faults(self):
         checker = check_assets.Checker(self.tmp)
         checker.check_all()
-        return [f for f in checker.faults if "Tumbleberry_Tital" not in f and "Level_Lock_Screen" not in f]
+        # Only three folders are copied: the skeletons the other scenes drive are missing here by design.
+        return [f for f in checker.faults if not f.endswith(": skeleton missing")]
 
     def test_intact_assets_pass(self):
         self.assertEqual(self.faults(), [])
