@@ -285,52 +285,69 @@ def floor_dirt(seed, w, h):
 
 
 def floor_hay(seed, w, h):
-    """Old bedding straw spread on the floor: strands, dense in the middle and sparse at the edges, so what lies
-    under it shows through."""
+    """A loose heap of old bedding straw on the floor: a dense mound in the middle with strands spread round it,
+    so that it still reads as a heap when the bundle shows it tilted."""
     rng = random.Random(seed)
     surface, ctx = shapes.canvas(w, h)
-    cx, cy = w / 2.0, h / 2.0
-    shapes.ellipse(ctx, cx, cy + h * 0.08, w * 0.4, h * 0.26)
-    shapes.flat(ctx, STRAW_DARK, 0.55)
-    for i in range(260):
-        r = math.sqrt(rng.random())
-        a = rng.uniform(0, 2 * math.pi)
-        x = cx + math.cos(a) * r * (w * 0.42)
-        y = cy + math.sin(a) * r * (h * 0.32)
-        angle = rng.uniform(-0.5, 0.5) + (math.pi if rng.random() < 0.5 else 0)
-        length = rng.uniform(18, 38)
-        colour = rng.choice([STRAW, STRAW, STRAW_LIGHT, STRAW_DARK])
-        x1, y1 = x + math.cos(angle) * length, y + math.sin(angle) * length * 0.45
-        shapes.line(ctx, [(x, y), ((x + x1) / 2 + rng.uniform(-3, 3), (y + y1) / 2 + rng.uniform(-2, 2)), (x1, y1)],
-                    palette.outline_of(colour) if i % 5 == 0 else colour, 3.0 if i % 5 else 1.5, 1.0)
+    cx, base = w / 2.0, h * 0.78
+    shapes.soft_shadow(ctx, cx, base + 4, w * 0.4, h * 0.12, 0.22)
+    ctx.move_to(cx - w * 0.36, base)
+    ctx.curve_to(cx - w * 0.3, h * 0.3, cx - w * 0.12, h * 0.12, cx, h * 0.12)
+    ctx.curve_to(cx + w * 0.14, h * 0.12, cx + w * 0.3, h * 0.3, cx + w * 0.36, base)
+    ctx.curve_to(cx + w * 0.2, base + h * 0.1, cx - w * 0.2, base + h * 0.1, cx - w * 0.36, base)
+    ctx.close_path()
+    shapes.paint(ctx, STRAW, outline=palette.outline_of(STRAW_DARK), width=2.5, gloss=False)
+    for i in range(230):
+        spread = rng.random()
+        if spread < 0.65:
+            x = cx + rng.uniform(-0.32, 0.32) * w
+            y = rng.uniform(h * 0.2, base)
+            if abs(x - cx) / (w * 0.34) + (base - y) / (base - h * 0.14) > 1.05:
+                continue
+            angle = rng.uniform(-2.2, -0.9)
+            length = rng.uniform(14, 26)
+        else:
+            x = cx + rng.uniform(-0.47, 0.47) * w
+            y = base + rng.uniform(-0.08, 0.12) * h
+            angle = rng.uniform(-0.35, 0.35) + (math.pi if rng.random() < 0.5 else 0)
+            length = rng.uniform(16, 30)
+        colour = rng.choice([STRAW, STRAW_LIGHT, STRAW_DARK, palette.darker(STRAW, 0.1)])
+        points = [(x, y), (x + math.cos(angle) * length, y + math.sin(angle) * length)]
+        if i % 6 == 0:
+            shapes.line(ctx, points, palette.outline_of(colour), 4.0, smooth=False)
+        shapes.line(ctx, points, colour, 2.6, smooth=False)
     return surface
 
 
 def dirty_hay(seed, w, h):
-    """A clump of old hay with mud in it, lying on the floor."""
+    """A clump of old hay with mud in it, lying on the floor: browner than the bedding, with a soft outline."""
     rng = random.Random(seed)
     surface, ctx = shapes.canvas(w, h)
     cx, cy = w / 2.0, h * 0.55
-    shapes.soft_shadow(ctx, cx, h - 9, w * 0.42, 7, 0.2)
-    shapes.ellipse(ctx, cx, cy + 4, w * 0.34, h * 0.22)
-    shapes.flat(ctx, palette.mix(STRAW_DARK, MUD, 0.3), 0.9)
-    colours = [STRAW, STRAW_LIGHT, STRAW_DARK, palette.mix(STRAW, MUD, 0.45)]
-    for i in range(90):
+    shapes.soft_shadow(ctx, cx, h - 9, w * 0.42, 7, 0.25)
+    shapes.blob(ctx, _ragged(rng, cx, cy, w * 0.38, h * 0.3, 12, 0.1))
+    shapes.paint(ctx, palette.mix(STRAW_DARK, MUD, 0.35), outline=MUD_DARK, width=2.5, gloss=False)
+    colours = [palette.mix(STRAW, MUD, 0.2), STRAW_DARK, palette.mix(STRAW, MUD, 0.45), STRAW]
+    for i in range(80):
         r = math.sqrt(rng.random())
         a = rng.uniform(0, 2 * math.pi)
-        x = cx + math.cos(a) * r * w * 0.36
-        y = cy + math.sin(a) * r * h * 0.26
+        x = cx + math.cos(a) * r * w * 0.34
+        y = cy + math.sin(a) * r * h * 0.24
         angle = rng.uniform(-0.7, 0.7) + (math.pi if rng.random() < 0.5 else 0)
-        length = rng.uniform(14, 28)
+        length = rng.uniform(12, 24)
         colour = rng.choice(colours)
         points = [(x, y), (x + math.cos(angle) * length, y + math.sin(angle) * length * 0.6)]
         if i % 4 == 0:
             shapes.line(ctx, points, palette.outline_of(colour), 4.2, smooth=False)
         shapes.line(ctx, points, colour, 2.8, smooth=False)
-    for _ in range(3):
-        x, y = cx + rng.uniform(-0.22, 0.22) * w, cy + rng.uniform(-0.12, 0.12) * h
-        shapes.blob(ctx, _ragged(rng, x, y, rng.uniform(9, 14), rng.uniform(6, 9), 8, 0.2))
+    for _ in range(4):
+        x, y = cx + rng.uniform(-0.24, 0.24) * w, cy + rng.uniform(-0.14, 0.14) * h
+        shapes.blob(ctx, _ragged(rng, x, y, rng.uniform(9, 15), rng.uniform(6, 10), 8, 0.2))
         shapes.paint(ctx, MUD, outline=MUD_DARK, width=1.5, gloss=False)
+    for _ in range(5):
+        a = rng.uniform(0, 2 * math.pi)
+        shapes.circle(ctx, cx + math.cos(a) * w * 0.42, cy + math.sin(a) * h * 0.34, rng.uniform(2.5, 4))
+        shapes.flat(ctx, MUD, 0.9)
     return surface
 
 
@@ -1108,6 +1125,15 @@ def _texture_confetti(size=32):
     return surface
 
 
+def _confetti_colours():
+    """Bright mixed colours: full red with green and blue free, so no piece comes out grey."""
+    keys = particles.colours(palette.WHITE, palette.WHITE, 1.0, 0.8, 0.0)
+    for prefix in ("startColor", "finishColor"):
+        keys.update({prefix + "Red": 0.85, prefix + "VarianceRed": 0.15, prefix + "Green": 0.55,
+                     prefix + "VarianceGreen": 0.45, prefix + "Blue": 0.6, prefix + "VarianceBlue": 0.4})
+    return keys
+
+
 def build_particles(out):
     straw, bubble, confetti = _texture_straw(), _texture_bubble(), _texture_confetti()
     puff = particles.texture_puff()
@@ -1162,7 +1188,7 @@ def build_particles(out):
                     sourcePositionVariancex=640.0, sourcePositionVariancey=20.0,
                     startParticleSize=26.0, startParticleSizeVariance=8.0, finishParticleSize=20.0,
                     rotationStart=0.0, rotationStartVariance=180.0, rotationEnd=720.0, rotationEndVariance=360.0,
-                    **particles.colours(palette.PINK, palette.SKY, 1.0, 0.6, 0.5))
+                    **_confetti_colours())
 
 
 # --- sounds ---------------------------------------------------------------------------------------------------
@@ -1194,7 +1220,7 @@ def build(out):
     out.png("SC_BG.png", background())
     for k, (seed, w, h) in enumerate(((11, 260, 100), (12, 300, 106), (13, 232, 96)), start=1):
         out.png(f"SC_Floor_DIRT_{k}.png", floor_dirt(seed, w, h))
-    for k, (seed, w, h) in enumerate(((21, 244, 104), (22, 236, 98), (23, 244, 104)), start=1):
+    for k, (seed, w, h) in enumerate(((21, 244, 110), (22, 236, 104), (23, 244, 110)), start=1):
         out.png(f"SC_Grass_Part_{k}.png", floor_hay(seed, w, h))
     stains = ((31, 150, 124), (32, 140, 112), (33, 156, 116), (34, 124, 140), (35, 132, 132), (36, 140, 110),
               (37, 128, 118), (38, 150, 100))
