@@ -1,6 +1,6 @@
 #include "engine/assets/FileUtils.h"
 
-#include "tests/engine/assets/AssetTestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -14,7 +14,7 @@ protected:
     void TearDown() override { files().setAssetRoot(m_savedRoot); }
     static FileUtils& files() { return FileUtils::getInstance(); }
 
-    test::AssetTestFolder m_folder;
+    test::TestFolder m_folder;
     std::string m_savedRoot;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/assets/JsonReader.h"
 
 #include "engine/assets/FileUtils.h"
-#include "tests/engine/assets/AssetTestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 TEST(JsonReaderTest, ReadsAGoodFileAndLogsABadOrMissingOne) {
-    test::AssetTestFolder folder;
+    test::TestFolder folder;
     const std::string savedRoot = FileUtils::getInstance().getAssetRoot();
     FileUtils::getInstance().setAssetRoot(folder.path());
     folder.write("Pony.json", R"({"skeleton": {"spine": "3.8"}, "bones": [{"name": "root"}]})");

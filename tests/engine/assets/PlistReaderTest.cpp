@@ -1,7 +1,7 @@
 #include "engine/assets/PlistReader.h"
 
 #include "engine/assets/FileUtils.h"
-#include "tests/engine/assets/AssetTestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override { FileUtils::getInstance().setAssetRoot(m_savedRoot); }
 
-    test::AssetTestFolder m_folder;
+    test::TestFolder m_folder;
     std::string m_savedRoot;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/storage/Settings.h"
 
-#include "tests/engine/storage/StorageTestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/engine/storage/StoreGeneration.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ int lastReported(int readFd, int fallback) {
 // A phone kills the game at any moment, flushes included. After each kill the store must open whole, holding the
 // state of the last flush that completed or of the one that was under way.
 TEST(SettingsKillDrillTest, AStoreKilledAtRandomMomentsAlwaysOpensWhole) {
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     // The kills are spread over a few flushes of this disk, however fast it syncs, and the drill stays short.
     const auto started = std::chrono::steady_clock::now();
     {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
-#include "tests/engine/storage/StorageTestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/engine/storage/StoreGeneration.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_
 bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 TEST(SettingsTest, EveryTypeRoundTripsExactlyThroughTheDisk) {
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     const float floats[] = {0.2f, -0.0f, 1.0f / 3.0f, Limits::denorm_min(), Limits::max(), Limits::lowest(),
                             Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()};
     const double doubles[] = {0.1, -0.0, 1e308, DoubleLimits::denorm_min(), DoubleLimits::infinity(),
@@ -69,7 +69,7 @@ TEST(SettingsTest, EveryTypeRoundTripsExactlyThroughTheDisk) {
 }
 
 TEST(SettingsTest, MissingKeysGiveTheDefaultAndOtherTypesConvertWhereMeaningful) {
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     Settings settings(folder.path());
     EXPECT_FALSE(settings.getBool("isFirst"));
     EXPECT_TRUE(settings.getBool("isFirst", true));
@@ -102,7 +102,7 @@ TEST(SettingsTest, MissingKeysGiveTheDefaultAndOtherTypesConvertWhereMeaningful)
 }
 
 TEST(SettingsTest, TheGameStoreLivesInTheWritablePath) {
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     const std::string saved = FileUtils::getInstance().getWritablePath();
     FileUtils::getInstance().setWritablePath(folder.path() + "/new/folder");
     Settings::resetInstance();
@@ -147,7 +147,7 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
-        test::StorageTestFolder folder;
+        test::TestFolder folder;
         writeThreeGenerations(folder.path());
         folder.write(Settings::STORE_FILE, damage.apply(folder.read(Settings::STORE_FILE)));
         folder.clearLog();
@@ -168,7 +168,7 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
 
 TEST(SettingsTest, AMissingStoreIsRestoredAndNothingGoodLeftIsSaidLoudly) {
     const test::StoreGeneration generation;
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     writeThreeGenerations(folder.path());
     std::filesystem::remove(folder.file(Settings::STORE_FILE));
     folder.clearLog();
@@ -195,7 +195,7 @@ TEST(SettingsTest, AMissingStoreIsRestoredAndNothingGoodLeftIsSaidLoudly) {
 
 TEST(SettingsTest, AFlushIntoAFullDiskOrAnUnwritableFolderKeepsTheLastGoodStore) {
     const test::StoreGeneration generation;
-    test::StorageTestFolder folder;
+    test::TestFolder folder;
     writeThreeGenerations(folder.path());
     Settings settings(folder.path());
     generation.write(settings, 4);
