@@ -28,7 +28,8 @@ namespace eng::test {
 // empty settings store, the shared random generators seeded with 1, and a calendar that starts at local noon of
 // 1 June 2024 and then follows the game's time. Time passes only when the test says so, in frames of exactly the
 // animation interval (1/60 s). Every frame runs the whole frame order, but only every tenth is drawn, and always the
-// last frame of each call, so what the screen shows after a call is current. Input goes the way the device's does:
+// last frame of each call, so what the screen shows after a call is current (a loop of frames(1) therefore draws
+// every frame: look at the game every few frames where that is enough). Input goes the way the device's does:
 // it is dispatched at the start of the next frame, so every input call runs the frame it needs. One harness at a
 // time.
 //
