@@ -79,13 +79,21 @@ TEST(SettingsKillDrillTest, AStoreKilledAtRandomMomentsAlwaysOpensWhole) {
             writeUntilKilled(folder.path(), report[1]);
         }
         close(report[1]);
-        const int delay = kill % 4 == 0 ? early(random) : later(random);
+        // A busy machine can take longer to start the child than a flush takes: most kills first wait for the
+        // child's first completed flush, so that they land among its flushes however loaded the machine is.
+        const bool killEarly = kill % 4 == 0;
+        int firstFlushed = stored;
+        if (!killEarly) {
+            ASSERT_EQ(read(report[0], &firstFlushed, sizeof firstFlushed), static_cast<ssize_t>(sizeof firstFlushed))
+                << "the child ended before its first flush";
+        }
+        const int delay = killEarly ? early(random) : later(random);
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child gave up with exit code " << WEXITSTATUS(status);
-        const int flushed = lastReported(report[0], stored);
+        const int flushed = lastReported(report[0], firstFlushed);
         close(report[0]);
 
         const int found = GENERATION.read(Settings(folder.path()));
