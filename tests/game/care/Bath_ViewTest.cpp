@@ -24,6 +24,7 @@
 #include "game/app/Slot_Family.h"
 #include "game/care/Bath_Steps.h"
 #include "game/care/Bath_Tools.h"
+#include "game/screens/Level_Screen.h"
 #include "game/screens/setting_panel.h"
 #include "tests/support/Harness.h"
 
@@ -42,14 +43,46 @@ protected:
         isSound = 1;
         isExitPopupVisible = false;
         isPromotionOpen = false;
+    }
+    void TearDown() override {
+        isIphon5 = false;
+        i5Width = 0.0f;
+    }
+
+    void start() {
         h.run(Bath_View::createScene());
         ASSERT_FALSE(h.getScene()->getChildren().empty());
         bath = dynamic_cast<Bath_View*>(h.getScene()->getChildren().front());
         ASSERT_NE(bath, nullptr);
     }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
+    // The child opens house 3 on the level map: the world is dragged until the house shows, then tapped.
+    void startFromMap() {
+        eng::Settings::getInstance().setBool("Main_Level_Open_3", true);
+        eng::Settings::getInstance().flush();
+        h.run(Level_Screen::createScene());
+        auto* map = dynamic_cast<Level_Screen*>(h.getScene()->getChildren().front());
+        ASSERT_NE(map, nullptr);
+        h.advance(1.8f);
+        const eng::Sprite* house = map->getHouse(3);
+        const auto door = [house] {
+            return house->convertToWorldSpace(
+                {house->getContentSize().width * 0.5f, house->getContentSize().height * 0.25f});
+        };
+        for (int pass = 0; pass < 4 && door().x > 900.0f; ++pass) {
+            h.press(900, 300);
+            for (float x = 800; x >= 300; x -= 100) {
+                h.move(x, 300);
+            }
+            h.release(300, 300);
+        }
+        ASSERT_GT(door().x, 100.0f);
+        ASSERT_LT(door().x, 900.0f);
+        h.tap(door());
+        EXPECT_EQ(which_level, 3);
+        h.advance(0.8f);
+        bath = dynamic_cast<Bath_View*>(h.getScene()->getChildren().front());
+        ASSERT_NE(bath, nullptr) << "house 3 opens the bath";
+        EXPECT_TRUE(h.getDirector().getEventDispatcher()->isEnabled());
     }
 
     eng::Sprite* tool(int k) const { return bath->getToolSprite(k); }
@@ -203,6 +236,7 @@ protected:
 };
 
 TEST_F(Bath_ViewTest, TheEntrySlidesThePanelInFillsTheTubAndThePonyJumpsIn) {
+    start();
     EXPECT_NE(BV_setting, nullptr);
     EXPECT_NE(BV_Hand, nullptr);
     EXPECT_EQ(how_open, 3);
@@ -245,6 +279,9 @@ TEST_F(Bath_ViewTest, TheEntrySlidesThePanelInFillsTheTubAndThePonyJumpsIn) {
 }
 
 TEST_F(Bath_ViewTest, TheWholeBathFromHouseThreeToTheLevelCompletePopup) {
+    startFromMap();
+    // The map's tap burst rang the tool-complete chime already.
+    const int chimes = plays("Tool Complete.mp3");
     h.advance(kEntrySeconds);
 
     playStep(1);
@@ -255,7 +292,7 @@ TEST_F(Bath_ViewTest, TheWholeBathFromHouseThreeToTheLevelCompletePopup) {
     EXPECT_TRUE(lastPlayStopped("rubbing_soap.mp3"));
     EXPECT_EQ(tool(1)->getOpacity(), kBathDimmed);
     EXPECT_EQ(tool(2)->getOpacity(), kBathUsable);
-    EXPECT_EQ(plays("Tool Complete.mp3"), 1);
+    EXPECT_EQ(plays("Tool Complete.mp3"), chimes + 1);
 
     playStep(2);
     EXPECT_EQ(bath->getBathCount(), 34);
@@ -338,7 +375,7 @@ TEST_F(Bath_ViewTest, TheWholeBathFromHouseThreeToTheLevelCompletePopup) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getPosition(), eng::Vec2(512, 384));
     EXPECT_EQ(plays("completion.mp3"), 1);
-    EXPECT_EQ(plays("Tool Complete.mp3"), 8);
+    EXPECT_EQ(plays("Tool Complete.mp3"), chimes + 8);
 
     // The next house is open, and stays open in the store on disk.
     EXPECT_TRUE(eng::Settings::getInstance().getBool("Main_Level_Open_4"));
@@ -347,6 +384,7 @@ TEST_F(Bath_ViewTest, TheWholeBathFromHouseThreeToTheLevelCompletePopup) {
 }
 
 TEST_F(Bath_ViewTest, TheArrowsPageThroughTheToolsOnlyWhereThereIsAPageToGoTo) {
+    start();
     h.advance(kEntrySeconds);
     const int taps = plays("tap button.mp3");
     tapArrow(bath->getPreviousArrow());
@@ -387,6 +425,7 @@ TEST_F(Bath_ViewTest, TheArrowsPageThroughTheToolsOnlyWhereThereIsAPageToGoTo) {
 }
 
 TEST_F(Bath_ViewTest, LettingGoHalfwayKeepsTheProgressAndTheSameToolCarriesOn) {
+    start();
     h.advance(kEntrySeconds);
     pick(1);
     EXPECT_EQ(bath->getToolSprite(1)->getContentSize(), eng::Sprite::create("BV_Soap_Use.png")->getContentSize());
@@ -420,6 +459,7 @@ TEST_F(Bath_ViewTest, LettingGoHalfwayKeepsTheProgressAndTheSameToolCarriesOn) {
 // The squeezed layer shows a spot's world place 20 or more points away from its place in the layer, where the
 // tool's working area is measured: the spot counts when the area covers it as the child sees them.
 TEST_F(Bath_ViewTest, AToolCleansASpotWhereTheChildSeesItUnderTheTool) {
+    start();
     h.advance(kEntrySeconds);
     // The pony holds still, so that its spot stays where it was measured.
     stopAnimationPlay(bath);
@@ -447,6 +487,7 @@ TEST_F(Bath_ViewTest, AToolCleansASpotWhereTheChildSeesItUnderTheTool) {
 }
 
 TEST_F(Bath_ViewTest, TheBackKeyChangesNothingInTheBathsFirstSeconds) {
+    start();
     h.advance(1.0f);
     h.back();
     h.advance(0.5f);
