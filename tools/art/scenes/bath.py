@@ -457,10 +457,10 @@ def _shower(ctx, head, hand, head_r, tilt):
     ctx.new_path()
     ctx.move_to(hx, hy)
     ctx.line_to(ex + (hx - ex) * 0.15, ey + (hy - ey) * 0.15)
-    ctx.set_line_width(head_r * 0.55 + 5)
+    ctx.set_line_width(head_r * 0.62 + 6)
     ctx.set_source_rgba(*palette.darker(SHOWER, 0.35), 1.0)
     ctx.stroke_preserve()
-    ctx.set_line_width(head_r * 0.55)
+    ctx.set_line_width(head_r * 0.62)
     ctx.set_source_rgba(*palette.lighter(SHOWER, 0.2), 1.0)
     ctx.stroke()
     shapes.ellipse(ctx, ex, ey, head_r, head_r * 0.8, tilt)
@@ -483,7 +483,7 @@ def shower_thumb():
 def shower_use():
     """150 x 260; the head on (50, 225) of the scene's space (y up), the handle down to the right."""
     surface, ctx = shapes.canvas(150, 260)
-    _shower(ctx, (50, up(260, 225)), (110, up(260, 70)), 36, -25)
+    _shower(ctx, (50, up(260, 225)), (112, up(260, 64)), 44, -25)
     return surface
 
 
@@ -491,13 +491,15 @@ def shower_water():
     """The water fan out of the shower head, shown while it runs: 200 x 200 centred on (73, 215) of the shower's
     picture, so the head at (50, 225) is at (77, 90) here and the water falls towards the bottom left."""
     surface, ctx = shapes.canvas(200, 200)
-    head = (77, 92)
+    head = (70, 100)
     for i in range(7):
         t = i / 6.0
-        end = (30 + t * 90, 175 + math.sin(t * math.pi) * 12)
+        end = (22 + t * 100, 182 + math.sin(t * math.pi) * 10)
         mid = ((head[0] + end[0]) / 2.0 - 6, (head[1] + end[1]) / 2.0)
-        shapes.line(ctx, [head, mid, end], palette.lighter(palette.SKY_DEEP, 0.15), 7, 0.55)
-        shapes.line(ctx, [head, mid, end], palette.WHITE, 2.5, 0.75)
+        shapes.line(ctx, [head, mid, end], palette.SKY_DEEP, 11, 0.45)
+        shapes.line(ctx, [head, mid, end], palette.lighter(palette.SKY, 0.5), 5, 0.9)
+        shapes.circle(ctx, end[0], end[1] + 4, 5)
+        shapes.flat(ctx, palette.lighter(palette.SKY, 0.3), 0.9)
     return surface
 
 
@@ -711,10 +713,10 @@ def build_particles(out):
                     finishParticleSizeVariance=10.0,
                     **particles.colours(palette.WHITE, palette.LILAC, 0.95, 0.0, 0.05))
     particles.write(out, "BV_Shower_Particle.plist", "BV_Particle_Drop.png", drop,
-                    maxParticles=60, duration=-1.0, particleLifespan=0.32, particleLifespanVariance=0.06,
-                    angle=262.0, angleVariance=14.0, speed=260.0, speedVariance=40.0, gravityy=-300.0,
-                    sourcePositionVariancex=10.0, sourcePositionVariancey=4.0,
-                    startParticleSize=14.0, startParticleSizeVariance=4.0, finishParticleSize=9.0,
+                    maxParticles=70, duration=-1.0, particleLifespan=0.34, particleLifespanVariance=0.06,
+                    angle=262.0, angleVariance=16.0, speed=260.0, speedVariance=40.0, gravityy=-300.0,
+                    sourcePositionVariancex=16.0, sourcePositionVariancey=4.0,
+                    startParticleSize=20.0, startParticleSizeVariance=5.0, finishParticleSize=12.0,
                     rotationIsDir=True, **water)
     particles.write(out, "BV_Towel_Particle.plist", "BV_Particle_Drop.png", drop,
                     maxParticles=18, duration=0.3, particleLifespan=0.6, particleLifespanVariance=0.15,
@@ -727,10 +729,10 @@ def build_particles(out):
                     startParticleSize=18.0, startParticleSizeVariance=6.0, finishParticleSize=28.0,
                     **particles.colours(palette.lighter(palette.PINK, 0.3), palette.LILAC, 1.0, 0.3, 0.05))
     particles.write(out, "BV_Spray_Particle.plist", "BV_Particle_Puff.png", puff,
-                    maxParticles=25, duration=-1.0, particleLifespan=0.45, particleLifespanVariance=0.1,
-                    angle=180.0, angleVariance=12.0, speed=220.0, speedVariance=40.0,
-                    startParticleSize=12.0, startParticleSizeVariance=4.0, finishParticleSize=54.0,
-                    finishParticleSizeVariance=12.0,
+                    maxParticles=30, duration=-1.0, particleLifespan=0.55, particleLifespanVariance=0.1,
+                    angle=185.0, angleVariance=14.0, speed=260.0, speedVariance=50.0,
+                    startParticleSize=16.0, startParticleSizeVariance=4.0, finishParticleSize=72.0,
+                    finishParticleSizeVariance=16.0,
                     **particles.colours(palette.WHITE, palette.lighter(palette.TEAL, 0.4), 0.75, 0.0, 0.03))
     particles.write(out, "BV_Shine_Particle.plist", "BV_Particle_Sparkle.png", sparkle,
                     maxParticles=16, duration=-1.0, particleLifespan=0.7, particleLifespanVariance=0.2,
