@@ -250,7 +250,12 @@ TEST_F(Bath_ViewTest, TheEntrySlidesThePanelInFillsTheTubAndThePonyJumpsIn) {
     }
     EXPECT_EQ(usableTools(), 1);
     EXPECT_EQ(tool(1)->getOpacity(), kBathUsable);
-    // The pony arrives dirty, without foam, drops or mane dirt.
+    // The pony has every spot the steps count, and arrives dirty, without foam, drops or mane dirt.
+    for (const Slot_Family& family : {kSoapFoam, kWaterDrops, kShampooFoam, kCoatDirt, kManeDirt}) {
+        for (int i = 1; i <= family.variants; ++i) {
+            EXPECT_NE(pony()->findSlot(slotName(family.format, i)), nullptr) << slotName(family.format, i);
+        }
+    }
     EXPECT_EQ(shown(kCoatDirt), 6);
     EXPECT_EQ(shown(kSoapFoam) + shown(kWaterDrops) + shown(kShampooFoam) + shown(kManeDirt), 0);
     EXPECT_TRUE(bath->getTapWater()->isActive());
