@@ -273,17 +273,15 @@ void Stable_Clean_View::buildFly(int j) {
 
     const StableFlyPath path = stableFlyPath(j, systemRandom, i5Width);
     fly->setPosition(eng::Vec2(path.start.x, path.start.y));
-    auto* shuttle = eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveTo::create(path.outwardSeconds, eng::Vec2(path.outward.x, path.outward.y)),
-        eng::CallFunc::create([fly] { fly->setScale(0.25f, 0.25f); }),
-        eng::MoveTo::create(path.backSeconds, eng::Vec2(path.back.x, path.back.y)),
-        eng::CallFunc::create([fly] { fly->setScale(-0.25f, 0.25f); })));
-    shuttle->retain();
-    fly->runAction(eng::Sequence::create(eng::DelayTime::create(path.startDelaySeconds),
-                                         eng::CallFunc::create([fly, shuttle] {
-                                             fly->runAction(shuttle);
-                                             shuttle->release();
-                                         })));
+    // An endless repeat cannot sit inside a sequence, so the shuttle starts when the wait is over.
+    fly->runAction(eng::Sequence::create(
+        eng::DelayTime::create(path.startDelaySeconds), eng::CallFunc::create([fly, path] {
+            fly->runAction(eng::RepeatForever::create(eng::Sequence::create(
+                eng::MoveTo::create(path.outwardSeconds, eng::Vec2(path.outward.x, path.outward.y)),
+                eng::CallFunc::create([fly] { fly->setScale(0.25f, 0.25f); }),
+                eng::MoveTo::create(path.backSeconds, eng::Vec2(path.back.x, path.back.y)),
+                eng::CallFunc::create([fly] { fly->setScale(-0.25f, 0.25f); }))));
+        })));
 }
 
 void Stable_Clean_View::buildPony() {
