@@ -1,127 +1,35 @@
 // A real round trip through the JNI layer: an embedded JVM loads the test library from a class loader of its own
 // (as a device loads an app), and Java classes of the test stand in for the host.
 //
-// The VM runs with -Xcheck:jni, and this file checks for exceptions after each of its own calls into the VM, so any
+// The VM runs with -Xcheck:jni, and the fixture checks for exceptions after each of its own calls into the VM, so any
 // warning the VM prints comes from the engine's side: a test fails on such a warning.
 #include <gtest/gtest.h>
 
 #include <jni.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/EmbeddedJvm.h"
 
 namespace {
 
 constexpr const char* HOST = "org/ponycare/jnitest/TestHost";
 constexpr const char* THREE_STRINGS_VOID = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
-class JavaVmTest : public ::testing::Test {
+class JavaVmTest : public eng::test::EmbeddedJvm {
 protected:
     static void SetUpTestSuite() {
-        JavaVMOption options[] = {{const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 1;
-        args.options = options;
-        JavaVM* vm = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&s_env), &args), JNI_OK);
-
-        // The test classes live only in this loader; like a device's app loader, it is the context loader of the
-        // thread that loads the library.
-        jobject loader = newJarClassLoader(PONY_JNI_TEST_JAR);
-        jclass threadClass = s_env->FindClass("java/lang/Thread");
-        jobject thread = s_env->CallStaticObjectMethod(
-            threadClass, staticMethod(threadClass, "currentThread", "()Ljava/lang/Thread;"));
-        settle();
-        s_env->CallVoidMethod(thread, method(threadClass, "setContextClassLoader", "(Ljava/lang/ClassLoader;)V"),
-                              loader);
-        settle();
+        jobject loader = startVm(PONY_JNI_TEST_JAR);
+        ASSERT_NE(loader, nullptr);
         s_natives = loadClass(loader, "org.ponycare.jnitest.NativeCalls");
         s_host = loadClass(loader, "org.ponycare.jnitest.TestHost");
         s_scenarios = loadClass(loader, "org.ponycare.jnitest.Scenarios");
-
-        ::testing::internal::CaptureStdout();
-        s_env->CallStaticVoidMethod(s_scenarios, staticMethod(s_scenarios, "loadLibrary", "(Ljava/lang/String;)V"),
-                                    jstr(PONY_JNI_TEST_LIBRARY));
-        settle();
-        s_loadOutput = ::testing::internal::GetCapturedStdout();
-        std::fputs(s_loadOutput.c_str(), stdout);
+        s_loadOutput = loadLibrary(s_scenarios, PONY_JNI_TEST_LIBRARY);
     }
 
     void SetUp() override {
         ASSERT_NE(s_natives, nullptr);
-        ASSERT_EQ(s_env->PushLocalFrame(64), JNI_OK);
-        ::testing::internal::CaptureStdout();
-    }
-
-    void TearDown() override {
-        settle();
-        s_env->PopLocalFrame(nullptr);
-        const std::string output = ::testing::internal::GetCapturedStdout();
-        std::fputs(output.c_str(), stdout);
-        EXPECT_EQ(output.find("WARNING"), std::string::npos);
-    }
-
-    // Fails the test when a Java exception escaped the last call.
-    static void settle() {
-        if (s_env->ExceptionCheck()) {
-            s_env->ExceptionDescribe();
-            s_env->ExceptionClear();
-            ADD_FAILURE() << "a Java exception escaped";
-        }
-    }
-
-    static jmethodID staticMethod(jclass cls, const char* name, const char* signature) {
-        jmethodID id = s_env->GetStaticMethodID(cls, name, signature);
-        settle();
-        return id;
-    }
-
-    static jmethodID method(jclass cls, const char* name, const char* signature) {
-        jmethodID id = s_env->GetMethodID(cls, name, signature);
-        settle();
-        return id;
-    }
-
-    static jstring jstr(const char* text) {
-        jstring value = s_env->NewStringUTF(text);
-        settle();
-        return value;
-    }
-
-    static jobject newJarClassLoader(const char* jarPath) {
-        jclass fileClass = s_env->FindClass("java/io/File");
-        jobject file = s_env->NewObject(fileClass, method(fileClass, "<init>", "(Ljava/lang/String;)V"), jstr(jarPath));
-        settle();
-        jobject uri = s_env->CallObjectMethod(file, method(fileClass, "toURI", "()Ljava/net/URI;"));
-        settle();
-        jclass uriClass = s_env->FindClass("java/net/URI");
-        jobject url = s_env->CallObjectMethod(uri, method(uriClass, "toURL", "()Ljava/net/URL;"));
-        settle();
-        jobjectArray urls = s_env->NewObjectArray(1, s_env->FindClass("java/net/URL"), url);
-        settle();
-        jclass loaderClass = s_env->FindClass("java/net/URLClassLoader");
-        jobject loader = s_env->NewObject(loaderClass, method(loaderClass, "<init>", "([Ljava/net/URL;)V"), urls);
-        settle();
-        return s_env->NewGlobalRef(loader);
-    }
-
-    static jclass loadClass(jobject loader, const char* name) {
-        jclass loaderClass = s_env->FindClass("java/lang/ClassLoader");
-        jobject found = s_env->CallObjectMethod(
-            loader, method(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"), jstr(name));
-        settle();
-        return static_cast<jclass>(s_env->NewGlobalRef(found));
-    }
-
-    static std::string toString(jobject value) {
-        if (!value) {
-            return "<null>";
-        }
-        const char* chars = s_env->GetStringUTFChars(static_cast<jstring>(value), nullptr);
-        std::string result(chars);
-        s_env->ReleaseStringUTFChars(static_cast<jstring>(value), chars);
-        return result;
+        EmbeddedJvm::SetUp();
     }
 
     static std::string takeHostCalls() {
@@ -153,7 +61,6 @@ protected:
         return toString(answer);
     }
 
-    static inline JNIEnv* s_env = nullptr;
     // What the VM printed while the library loaded (and its JNI_OnLoad ran).
     static inline std::string s_loadOutput;
     static inline jclass s_natives = nullptr;

@@ -7,7 +7,6 @@
 
 #include <jni.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
+#include "tests/support/EmbeddedJvm.h"
 
 namespace {
 
@@ -28,25 +28,11 @@ public:
     void nativeAdLoaded(const std::string& iconPath) override { icons.push_back(iconPath); }
 };
 
-class JniBridgesTest : public ::testing::Test {
+class JniBridgesTest : public eng::test::EmbeddedJvm {
 protected:
     static void SetUpTestSuite() {
-        JavaVMOption options[] = {{const_cast<char*>("-Xcheck:jni"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 1;
-        args.options = options;
-        JavaVM* vm = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&s_env), &args), JNI_OK);
-
-        jobject loader = newJarClassLoader(PONY_GAME_JNI_TEST_JAR);
-        jclass threadClass = s_env->FindClass("java/lang/Thread");
-        jobject thread = s_env->CallStaticObjectMethod(
-            threadClass, staticMethod(threadClass, "currentThread", "()Ljava/lang/Thread;"));
-        settle();
-        s_env->CallVoidMethod(thread, method(threadClass, "setContextClassLoader", "(Ljava/lang/ClassLoader;)V"),
-                              loader);
-        settle();
+        jobject loader = startVm(PONY_GAME_JNI_TEST_JAR);
+        ASSERT_NE(loader, nullptr);
         std::string hostName = PONY_HOST_ACTIVITY_CLASS;
         for (char& c : hostName) {
             c = c == '/' ? '.' : c;
@@ -57,89 +43,22 @@ protected:
         s_calls = loadClass(loader, "org.ponycare.gametest.Calls");
         jclass scenarios = loadClass(loader, "org.ponycare.gametest.Scenarios");
 
-        ::testing::internal::CaptureStdout();
-        s_env->CallStaticVoidMethod(scenarios, staticMethod(scenarios, "loadLibrary", "(Ljava/lang/String;)V"),
-                                    jstr(PONY_GAME_JNI_LIBRARY));
-        settle();
-        const std::string output = ::testing::internal::GetCapturedStdout();
-        std::fputs(output.c_str(), stdout);
+        const std::string output = loadLibrary(scenarios, PONY_GAME_JNI_LIBRARY);
         EXPECT_EQ(output.find("WARNING"), std::string::npos);
     }
 
     void SetUp() override {
         ASSERT_NE(s_host, nullptr);
-        ASSERT_EQ(s_env->PushLocalFrame(64), JNI_OK);
         Yes_AD_Show = false;
         takeCalls();
-        ::testing::internal::CaptureStdout();
-    }
-
-    void TearDown() override {
-        settle();
-        s_env->PopLocalFrame(nullptr);
-        const std::string output = ::testing::internal::GetCapturedStdout();
-        std::fputs(output.c_str(), stdout);
-        EXPECT_EQ(output.find("WARNING"), std::string::npos);
-    }
-
-    static void settle() {
-        if (s_env->ExceptionCheck()) {
-            s_env->ExceptionDescribe();
-            s_env->ExceptionClear();
-            ADD_FAILURE() << "a Java exception escaped";
-        }
-    }
-
-    static jmethodID staticMethod(jclass cls, const char* name, const char* signature) {
-        jmethodID id = s_env->GetStaticMethodID(cls, name, signature);
-        settle();
-        return id;
-    }
-
-    static jmethodID method(jclass cls, const char* name, const char* signature) {
-        jmethodID id = s_env->GetMethodID(cls, name, signature);
-        settle();
-        return id;
-    }
-
-    static jstring jstr(const char* text) {
-        jstring value = s_env->NewStringUTF(text);
-        settle();
-        return value;
-    }
-
-    static jobject newJarClassLoader(const char* jarPath) {
-        jclass fileClass = s_env->FindClass("java/io/File");
-        jobject file = s_env->NewObject(fileClass, method(fileClass, "<init>", "(Ljava/lang/String;)V"), jstr(jarPath));
-        settle();
-        jobject uri = s_env->CallObjectMethod(file, method(fileClass, "toURI", "()Ljava/net/URI;"));
-        settle();
-        jobject url =
-            s_env->CallObjectMethod(uri, method(s_env->FindClass("java/net/URI"), "toURL", "()Ljava/net/URL;"));
-        settle();
-        jobjectArray urls = s_env->NewObjectArray(1, s_env->FindClass("java/net/URL"), url);
-        settle();
-        jclass loaderClass = s_env->FindClass("java/net/URLClassLoader");
-        jobject loader = s_env->NewObject(loaderClass, method(loaderClass, "<init>", "([Ljava/net/URL;)V"), urls);
-        settle();
-        return s_env->NewGlobalRef(loader);
-    }
-
-    static jclass loadClass(jobject loader, const char* name) {
-        jclass loaderClass = s_env->FindClass("java/lang/ClassLoader");
-        jobject found = s_env->CallObjectMethod(
-            loader, method(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"), jstr(name));
-        settle();
-        return static_cast<jclass>(s_env->NewGlobalRef(found));
+        EmbeddedJvm::SetUp();
     }
 
     static std::string takeCalls() {
         auto calls = static_cast<jstring>(
             s_env->CallStaticObjectMethod(s_calls, staticMethod(s_calls, "take", "()Ljava/lang/String;")));
         settle();
-        const char* chars = s_env->GetStringUTFChars(calls, nullptr);
-        std::string result(chars);
-        s_env->ReleaseStringUTFChars(calls, chars);
+        std::string result = toString(calls);
         s_env->DeleteLocalRef(calls);
         return result;
     }
@@ -163,7 +82,6 @@ protected:
 
     static void runGameFrame() { eng::Director::getInstance()->mainLoop(1.0f / 60.0f); }
 
-    static inline JNIEnv* s_env = nullptr;
     static inline jclass s_host = nullptr;
     static inline jclass s_sdk = nullptr;
     static inline jclass s_nativeAds = nullptr;
