@@ -20,6 +20,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/MonkeyPlanner.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/TouchTargets.h"
@@ -46,6 +47,7 @@ Runner::Runner(RunnerOptions options, std::unique_ptr<eng::Application> applicat
     : m_options(std::move(options)), m_application(std::move(application)) {}
 
 Runner::~Runner() {
+    DesktopHost::uninstall();
     // Its animations hold sprite frames, whose textures must go while the GL context still exists.
     eng::AnimationCache::destroyInstance();
     m_platform.reset();
@@ -109,6 +111,7 @@ bool Runner::start() {
         return false;
     }
     m_platform->getEvents().setApplication(m_application.get());
+    DesktopHost::install([this] { inject({Input::Kind::Quit, 0, {}}); });
     eng::AudioEngine::startUp();
 
     if (!m_application->applicationDidFinishLaunching()) {

@@ -31,6 +31,19 @@ TEST_F(NativeServicesTest, HeadlessMessageBoxIsLoggedAndReturnsAtOnce) {
     EXPECT_EQ(m_log[0], "message box \"Information\": Please Play Previous Levels");
 }
 
+TEST_F(NativeServicesTest, UnattendedQuestionsAreLoggedAndAnsweredNo) {
+    auto window = eng::Window::open({.headless = true});
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(eng::MessageBox::ask("Leave the game?", "Pony Care"));
+    std::vector<std::string> seen;
+    eng::MessageBox::setRecorder([&](const std::string& message, const std::string& title) {
+        seen.push_back(title + "|" + message);
+    });
+    EXPECT_FALSE(eng::MessageBox::ask("Leave the game?", "Pony Care"));
+    EXPECT_EQ(seen, std::vector<std::string>{"Pony Care|Leave the game?"});
+    EXPECT_EQ(m_log, std::vector<std::string>(2, "message box \"Pony Care\": Leave the game? (yes or no)"));
+}
+
 TEST_F(NativeServicesTest, RecordersReceiveBoxesAndAddresses) {
     std::vector<std::string> seen;
     eng::MessageBox::setRecorder([&](const std::string& message, const std::string& title) {
