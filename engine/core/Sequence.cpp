@@ -4,22 +4,10 @@
 
 namespace eng {
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return eng::create<Sequence>(actions); }
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* action : m_actions) action->release();
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+    keep(actions);
     float end = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) continue;
-        action->retain();
-        m_actions.push_back(action);
+    for (FiniteTimeAction* action : m_actions) {
         end += action->getDuration();
         m_ends.push_back(end);
     }

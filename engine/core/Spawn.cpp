@@ -6,24 +6,10 @@
 
 namespace eng {
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return eng::create<Spawn>(actions); }
-
-Spawn::~Spawn() {
-    for (FiniteTimeAction* action : m_actions) action->release();
-}
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+    keep(actions);
     float longest = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) continue;
-        action->retain();
-        m_actions.push_back(action);
-        longest = std::max(longest, action->getDuration());
-    }
+    for (FiniteTimeAction* action : m_actions) longest = std::max(longest, action->getDuration());
     m_running.assign(m_actions.size(), false);
     return ActionInterval::init(longest);
 }
