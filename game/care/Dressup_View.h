@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/app/Screen_Template.h"
+#include "game/care/Look_Studio.h"
 
-// Dress-up. Until it is built, its scene is an empty screen that says so in the log.
-class Dressup_View final : public Screen_Template {
+// Dress-up, house 7 of the level map: five categories of five items (crown, dress, necklace, shoes, wings). Items 1
+// and 2 of each category are free at first; the others unlock by a rewarded video
+// ("DressupTool_Unlock_<category>_<item>"). The look goes into Tool_Selected_Maintain_DV.
+class Dressup_View final : public Look_Studio {
 public:
     static eng::Scene* createScene();
 
     Dressup_View();
-
-private:
-    void buildContent() override;
 };

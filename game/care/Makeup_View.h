@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/app/Screen_Template.h"
+#include "game/care/Look_Studio.h"
 
-// Make-up. Until it is built, its scene is an empty screen that says so in the log.
-class Makeup_View final : public Screen_Template {
+// Make-up, house 5 of the level map: six categories of nine items (eyeliner, eyelashes, eye shadow, blush,
+// lipstick, eyeballs) on the pony's face. Items 1 to 3 of each category are free at first; the others unlock by a
+// rewarded video ("MakeupTool_Unlock_<category>_<item>"). The look goes into Tool_Selected_Maintain.
+class Makeup_View final : public Look_Studio {
 public:
     static eng::Scene* createScene();
 
     Makeup_View();
-
-private:
-    void buildContent() override;
 };
