@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -19,6 +20,24 @@ using FontKey = std::tuple<std::string, int, int>;
 std::map<FontKey, std::shared_ptr<TtfFont>>& fonts() {
     static std::map<FontKey, std::shared_ptr<TtfFont>> s_fonts;
     return s_fonts;
+}
+
+struct GlyphMetrics {
+    int minX = 0;
+    int advance = 0;
+};
+
+// Pixels; none when the font cannot measure the glyph.
+std::optional<GlyphMetrics> glyphMetrics(TTF_Font* font, char32_t codePoint) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+        return std::nullopt;
+    }
+    return GlyphMetrics{minX, advance};
 }
 
 std::set<std::string>& reportedFiles() {
@@ -76,15 +95,8 @@ TtfFont::~TtfFont() {
 }
 
 float TtfFont::getAdvance(char32_t codePoint) const {
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(m_font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        return 0.0f;
-    }
-    return static_cast<float>(advance);
+    const std::optional<GlyphMetrics> metrics = glyphMetrics(m_font, codePoint);
+    return metrics ? static_cast<float>(metrics->advance) : 0.0f;
 }
 
 float TtfFont::getKerning(char32_t left, char32_t right) const {
@@ -92,15 +104,8 @@ float TtfFont::getKerning(char32_t left, char32_t right) const {
 }
 
 int TtfFont::getGlyphOriginX(char32_t codePoint) const {
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(m_font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        return 0;
-    }
-    return minX < 0 ? -minX : 0;
+    const std::optional<GlyphMetrics> metrics = glyphMetrics(m_font, codePoint);
+    return metrics && metrics->minX < 0 ? -metrics->minX : 0;
 }
 
 bool TtfFont::hasGlyph(char32_t codePoint) const {
