@@ -1,5 +1,6 @@
 #include "engine/core/Mat4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -136,6 +137,22 @@ Vec2 Mat4::transformPoint(const Vec2& p) const {
     const float y = m[1] * p.x + m[5] * p.y + m[13];
     if (w != 0.0f && w != 1.0f) return {x / w, y / w};
     return {x, y};
+}
+
+Rect Mat4::transformRect(const Rect& r) const {
+    const Vec2 corners[4] = {transformPoint({r.getMinX(), r.getMinY()}), transformPoint({r.getMaxX(), r.getMinY()}),
+                             transformPoint({r.getMinX(), r.getMaxY()}), transformPoint({r.getMaxX(), r.getMaxY()})};
+    float minX = corners[0].x;
+    float maxX = corners[0].x;
+    float minY = corners[0].y;
+    float maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace eng

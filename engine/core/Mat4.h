@@ -31,6 +31,8 @@ public:
 
     // Transforms the point (x, y, 0, 1) and returns x and y.
     Vec2 transformPoint(const Vec2& p) const;
+    // The axis-aligned box around the rectangle's four corners once transformed.
+    Rect transformRect(const Rect& r) const;
 
     static const Mat4 IDENTITY;
 };

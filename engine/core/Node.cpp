@@ -252,18 +252,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    const Mat4& t = getNodeToParentTransform();
-    const Vec2 corners[4] = {t.transformPoint({0.0f, 0.0f}), t.transformPoint({m_contentSize.width, 0.0f}),
-                             t.transformPoint({0.0f, m_contentSize.height}),
-                             t.transformPoint({m_contentSize.width, m_contentSize.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return getNodeToParentTransform().transformRect(Rect(Vec2::ZERO, m_contentSize));
 }
 
 // ---- look

@@ -137,21 +137,7 @@ Rect SkeletonAnimation::getBoundingBox() const {
     if (!m_skeleton->computeBounds(box)) {
         return Rect(toParent.transformPoint(Vec2::ZERO), Size::ZERO);
     }
-    const Vec2 corners[4] = {toParent.transformPoint(Vec2(box.getMinX(), box.getMinY())),
-                             toParent.transformPoint(Vec2(box.getMaxX(), box.getMinY())),
-                             toParent.transformPoint(Vec2(box.getMinX(), box.getMaxY())),
-                             toParent.transformPoint(Vec2(box.getMaxX(), box.getMaxY()))};
-    float minX = corners[0].x;
-    float maxX = minX;
-    float minY = corners[0].y;
-    float maxY = minY;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return toParent.transformRect(box);
 }
 
 BlendFunc SkeletonAnimation::blendFor(BlendMode mode) const {

@@ -1,7 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include <algorithm>
-
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -14,18 +12,7 @@ namespace {
 
 // The axis-aligned box, in the space `toWorld` maps to, of the node's content rectangle.
 Rect contentBox(const Node& node, const Mat4& toWorld) {
-    const Size& size = node.getContentSize();
-    const Vec2 corners[] = {toWorld.transformPoint(Vec2(0.0f, 0.0f)), toWorld.transformPoint(Vec2(size.width, 0.0f)),
-                            toWorld.transformPoint(Vec2(0.0f, size.height)),
-                            toWorld.transformPoint(Vec2(size.width, size.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return toWorld.transformRect(Rect(Vec2::ZERO, node.getContentSize()));
 }
 
 bool containsInOwnSpace(const Node& node, const Vec2& worldPoint) {
