@@ -30,6 +30,14 @@ def _sox(*args):
     subprocess.run(["sox", "-R", "-V1"] + [str(a) for a in args], check=True)
 
 
+def _mix(files, path):
+    """Mixes the wav files into one at path (a single file is only moved there)."""
+    if len(files) > 1:
+        _sox("-m", *files, path)
+    else:
+        os.replace(files[0], path)
+
+
 def _encode(out, name, wav, bitrate, channels=1):
     with tempfile.TemporaryDirectory() as tmp:
         mp3 = os.path.join(tmp, "out.mp3")
@@ -52,10 +60,7 @@ def effect(out, name, layers, fade=None, gain=-1.0, effects=(), bitrate=64):
             _sox("-n", "-r", RATE, "-c", 1, "-b", 16, path, "synth", *args, *layer_effects)
             files.append(path)
         mixed = os.path.join(tmp, "mix.wav")
-        if len(files) > 1:
-            _sox("-m", *files, mixed)
-        else:
-            os.replace(files[0], mixed)
+        _mix(files, mixed)
         final = os.path.join(tmp, "final.wav")
         chain = list(effects)
         if fade:
@@ -84,10 +89,7 @@ def _render_part(tmp, index, notes, bpm, wave, volume, release):
                 _sox("-n", "-r", RATE, "-c", 1, "-b", 16, tone, "synth", *synth[k * 3:k * 3 + 3],
                      "fade", "q", 0.01, "%.5f" % length, "%.5f" % min(release * length, length - 0.012))
                 tones.append(tone)
-            if len(tones) > 1:
-                _sox("-m", *tones, path)
-            else:
-                os.replace(tones[0], path)
+            _mix(tones, path)
         files.append(path)
     line = os.path.join(tmp, f"part{index}.wav")
     _sox(*files, line, "vol", "%.3f" % (10 ** (volume / 20.0)))
@@ -103,10 +105,7 @@ def tune(out, name, bpm, parts, bitrate=96, reverb=True, gain=-2.0):
             release = part[3] if len(part) > 3 else 0.6
             lines.append(_render_part(tmp, i, notes, bpm, wave, volume, release))
         mixed = os.path.join(tmp, "mix.wav")
-        if len(lines) > 1:
-            _sox("-m", *lines, mixed)
-        else:
-            os.replace(lines[0], mixed)
+        _mix(lines, mixed)
         final = os.path.join(tmp, "final.wav")
         chain = ["reverb", 25, 50, 60] if reverb else []
         _sox(mixed, final, *chain, "channels", 1, "gain", "-n", gain)

@@ -200,10 +200,7 @@ def part(name, look, scale=1.0):
     `spine.centre_offset(part.surface, part.pivot)`."""
     (bx, by, bw, bh), (px, py), drawer = PARTS[name]
     margin = 6
-    surface = new_surface(math.ceil((bw + margin * 2) * scale), math.ceil((bh + margin * 2) * scale))
-    ctx = cairo.Context(surface)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    surface, ctx = shapes.canvas(math.ceil((bw + margin * 2) * scale), math.ceil((bh + margin * 2) * scale))
     ctx.scale(scale, scale)
     ctx.translate(margin - bx, margin - by)
     drawer(ctx, look)

@@ -16,9 +16,7 @@ Animation list order matters: the idle loop waits for the animation at position 
 import json
 import math
 
-import cairo
-
-from artlib import atlas, imageio, pony, spine
+from artlib import atlas, imageio, pony, shapes, spine
 from scenes import _pony_parts as parts
 
 FOLDER = "pony"
@@ -109,10 +107,7 @@ def cut(drawer, look, box, density=1.0):
     bx, by, bw, bh = box
     scale = K * density
     width, height = math.ceil((bw + MARGIN * 2) * scale), math.ceil((bh + MARGIN * 2) * scale)
-    surface = imageio.new_surface(width, height)
-    ctx = cairo.Context(surface)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    surface, ctx = shapes.canvas(width, height)
     ctx.scale(scale, scale)
     ctx.translate(MARGIN - bx, MARGIN - by)
     drawer(ctx, look)
