@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Screen_Template.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ protected:
         return layerOf(h.getScene());
     }
 
-    static Probe_Screen* layerOf(eng::Scene* scene) {
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<Probe_Screen*>(scene->getChildren().front());
-    }
+    static Probe_Screen* layerOf(eng::Scene* scene) { return eng::test::mainLayer<Probe_Screen>(scene); }
 
     eng::test::Harness h;
 };

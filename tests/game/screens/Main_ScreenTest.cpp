@@ -17,6 +17,7 @@
 #include "game/screens/More_Game.h"
 #include "game/screens/SpinWheel.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
 
     Main_Screen* enter() {
         h.run(Main_Screen::createScene());
-        return dynamic_cast<Main_Screen*>(h.getScene()->getChildren().front());
+        return eng::test::mainLayer<Main_Screen>(h.getScene());
     }
 
     int hostCalls(const std::string& method) const {
@@ -271,7 +272,7 @@ TEST_F(Main_ScreenTest, PlayOpensTheLevelMapAfterItsPressWithAOneSecondFade) {
     EXPECT_TRUE(h.getDirector().getRunningScene()->isTransition());
     h.advance(1.1f);
     EXPECT_TRUE(h.logContains("scene -> Level_Screen"));
-    EXPECT_NE(dynamic_cast<Main_Screen*>(h.getScene()->getChildren().front()), home);
+    EXPECT_NE(eng::test::mainLayer<Main_Screen>(h.getScene()), home);
     EXPECT_EQ(More_Call, nullptr);
     EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(DC, nullptr);

@@ -20,6 +20,7 @@
 #include "game/app/Screen_Template.h"
 #include "game/screens/setting_panel.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 class Panel_Test_Activity final : public Screen_Template {
 public:
@@ -65,7 +66,7 @@ protected:
     // Builds the activity with its panel (how_open and the other globals as the test set them) and runs it.
     void start() {
         h.run(Panel_Test_Activity::createScene());
-        activity = dynamic_cast<Panel_Test_Activity*>(h.getScene()->getChildren().front());
+        activity = eng::test::mainLayer<Panel_Test_Activity>(h.getScene());
         ASSERT_NE(activity, nullptr);
         panel = activity->panel;
     }

@@ -9,16 +9,11 @@
 #include "game/screens/Main_Screen.h"
 #include "game/screens/Splash_Screen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
+using eng::test::mainLayer;
 
 class Splash_ScreenTest : public ::testing::Test {
 protected:

@@ -26,19 +26,14 @@
 #include "game/screens/MiniGameTiles.h"
 #include "game/screens/minigame_levelscreen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
 constexpr const char* kLockedText = "First play the Levels then minigame will unlock";
 constexpr float kFrame = 1.0f / 60.0f;
 
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
+using eng::test::mainLayer;
 
 // The layout globals as the launch sets them, and play state a visit must not depend on.
 class MenuGlobals {
