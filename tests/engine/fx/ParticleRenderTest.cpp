@@ -2,9 +2,9 @@
 
 #include "FxGlFixture.h"
 #include "engine/render/ImageCodec.h"
+#include "tests/engine/fx/TextureImageDataEncoding.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -87,34 +87,6 @@ TEST_F(ParticleRender, PositionTypesDecideWhetherParticlesFollowTheEmitterOrItsP
     }
 }
 
-std::string base64(const std::vector<std::uint8_t>& bytes) {
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const std::uint32_t n = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
-                                (i + 2 < bytes.size() ? bytes[i + 2] : 0);
-        out += alphabet[(n >> 18) & 63];
-        out += alphabet[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? alphabet[n & 63] : '=';
-    }
-    return out;
-}
-
-std::vector<std::uint8_t> gzip(const std::vector<std::uint8_t>& bytes) {
-    z_stream s{};
-    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::vector<std::uint8_t> out(deflateBound(&s, bytes.size()) + 32);
-    s.next_in = const_cast<Bytef*>(bytes.data());
-    s.avail_in = static_cast<uInt>(bytes.size());
-    s.next_out = out.data();
-    s.avail_out = static_cast<uInt>(out.size());
-    deflate(&s, Z_FINISH);
-    out.resize(s.total_out);
-    deflateEnd(&s);
-    return out;
-}
-
 TEST_F(ParticleRender, ADescriptionFileWithAnEmbeddedTextureDrawsThatTexture) {
     const auto dir = std::filesystem::temp_directory_path() / "fx_embedded_texture_test";
     std::filesystem::create_directories(dir);
@@ -142,7 +114,7 @@ TEST_F(ParticleRender, ADescriptionFileWithAnEmbeddedTextureDrawsThatTexture) {
   <key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>
   <key>sourcePositionx</key><real>32</real><key>sourcePositiony</key><real>32</real>
   <key>textureFileName</key><string>fx_embedded_only_green.png</string>
-  <key>textureImageData</key><string>)" << base64(gzip(pngBytes)) << R"(</string>
+  <key>textureImageData</key><string>)" << eng::test::base64(eng::test::compress(pngBytes, 15 + 16)) << R"(</string>
 </dict></plist>)";
 
     auto* system = eng::ParticleSystemQuad::create(plist.string());
