@@ -32,10 +32,13 @@ REQUIRED = {
     "Level_Lock_Screen": {"animations": [], "slots": []},
     "SC_Fly": {"animations": ["Normal_Walk", "Normal_Sad"], "slots": []},
     "SC_Spider": {"animations": ["Normal_Walk", "Oh_Walk"], "slots": []},
+    "Heart": {"animations": ["Animation_0", "Animation_1", "Animation_2"], "slots": []},
 }
 
 # Pictures hit-tested pixel by pixel: a transparent pixel or a drawn pixel without red counts as a miss.
 HIT_TESTED = [f"Level_No_{n}.png" for n in range(1, 16)]
+HIT_TESTED += [f"STD_Object_{level}_{k}.png" for level in range(1, 11) for k in range(1, 11)]
+HIT_TESTED += ["STD_Object_7_11.png", "STD_Object_7_12.png"]
 
 PARTICLE_KEYS = [
     "emitterType", "maxParticles", "duration", "particleLifespan", "particleLifespanVariance", "angle",
