@@ -7,9 +7,11 @@ namespace eng {
 
 namespace {
 
+// Never destroyed: a resource held by a static of its own (a game singleton) unregisters at exit, after every
+// function-local static has gone.
 std::vector<GpuResource*>& registry() {
-    static std::vector<GpuResource*> s_resources;
-    return s_resources;
+    static auto* s_resources = new std::vector<GpuResource*>;
+    return *s_resources;
 }
 
 }  // namespace
