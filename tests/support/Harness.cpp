@@ -142,6 +142,13 @@ void Harness::run(Scene* scene) {
     frames(1);
 }
 
+Scene* Harness::runInNewScene(Node* node) {
+    Scene* scene = Scene::create();
+    scene->addChild(node);
+    run(scene);
+    return scene;
+}
+
 Scene* Harness::getScene() const {
     return Director::getInstance()->getRunningScene();
 }

@@ -51,6 +51,8 @@ public:
     bool launch(Application& application);
     // Runs the scene (replacing the running one) and one frame, so that it has entered.
     void run(Scene* scene);
+    // Runs, as run does, a new scene that holds only this node; returns the scene.
+    Scene* runInNewScene(Node* node);
     Scene* getScene() const;
     Director& getDirector() const;
 

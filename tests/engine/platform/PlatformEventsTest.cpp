@@ -70,10 +70,8 @@ public:
 class PlatformEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* scene = eng::Scene::create();
         auto* layer = eng::Layer::create();
-        scene->addChild(layer);
-        m_harness.run(scene);
+        m_harness.runInNewScene(layer);
         m_input = std::make_unique<InputLog>(layer);
     }
     eng::test::Harness m_harness;

@@ -18,11 +18,9 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.getDirector().setAnimationInterval(0.01);
-        scene = eng::Scene::create();
         node = eng::Node::create();
         node->setContentSize({100, 50});
-        scene->addChild(node);
-        h.run(scene);
+        scene = h.runInNewScene(node);
     }
 
     eng::test::Harness h;

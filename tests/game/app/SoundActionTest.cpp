@@ -18,10 +18,8 @@ class SoundActionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.getDirector().setAnimationInterval(0.01);
-        scene = eng::Scene::create();
         node = eng::Node::create();
-        scene->addChild(node);
-        h.run(scene);
+        scene = h.runInNewScene(node);
         h.getAudio().clear();
     }
 

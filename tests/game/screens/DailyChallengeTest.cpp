@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItem.h"
 #include "game/app/Globals.h"
@@ -28,10 +27,8 @@ protected:
     // One home-screen visit on that day: a new login-reward layer in a new scene.
     DailyChallenge* visit(eng::LocalDate today) {
         h.setToday(today);
-        eng::Scene* scene = eng::Scene::create();
         DailyChallenge* layer = eng::create<DailyChallenge>();
-        scene->addChild(layer);
-        h.run(scene);
+        h.runInNewScene(layer);
         return layer;
     }
 

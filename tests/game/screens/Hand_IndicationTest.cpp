@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/core/Layer.h"
-#include "engine/core/Scene.h"
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
@@ -16,10 +15,8 @@ namespace {
 class Hand_IndicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Scene* scene = eng::Scene::create();
         hint = Hand_Indication::create();
-        scene->addChild(hint);
-        h.run(scene);
+        h.runInNewScene(hint);
         hand = h.findByName<eng::Sprite>("Hint_Hand");
         arrow = h.findByName<eng::Sprite>("Hint_Arrow");
     }

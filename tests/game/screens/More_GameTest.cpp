@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "game/app/Globals.h"
 #include "game/screens/More_Game.h"
 #include "tests/support/Harness.h"
@@ -18,10 +17,8 @@ class More_GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         isPromotionOpen = false;
-        eng::Scene* scene = eng::Scene::create();
         more = eng::create<More_Game>();
-        scene->addChild(more);
-        h.run(scene);
+        h.runInNewScene(more);
     }
 
     // The banner requests sent to the ad SDK, in order.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
@@ -30,11 +29,9 @@ protected:
     void SetUp() override {
         isSpinWheelShow = true;
         Yes_AD_Show = false;
-        eng::Scene* scene = eng::Scene::create();
         wheel = eng::create<SpinWheel>();
-        scene->addChild(wheel);
         slot = wheel;
-        h.run(scene);
+        h.runInNewScene(wheel);
     }
 
     eng::Node* node(const std::string& name) const { return h.findByName(name); }
