@@ -29,7 +29,7 @@ import sys
 REQUIRED = {
     "Loading_Screen": {"animations": ["Loading", "Open_map"], "slots": []},
     "Tumbleberry_Tital": {"animations": ["Animation_1", "Animation_2"], "slots": []},
-    "Level_Lock_Screen": {"animations": [], "slots": []},
+    "Level_Lock_Screen": {"animations": ["Animation_1"], "slots": []},
     "SC_Fly": {"animations": ["Normal_Walk", "Normal_Sad"], "slots": []},
     "SC_Spider": {"animations": ["Normal_Walk", "Oh_Walk"], "slots": []},
     "Heart": {"animations": ["Animation_0", "Animation_1", "Animation_2"], "slots": []},

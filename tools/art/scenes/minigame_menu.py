@@ -138,6 +138,10 @@ def lock_skeleton(out):
     sk.region("Lock_Body", "Lock_Body", body)
     wobble = sk.animation("Idle")
     wobble.rotate("lock", [(0, 0), (0.1, 8), (0.2, -8), (0.3, 5), (0.4, 0), (2.0, 0)])
+    # The hidden-object level screen's badge loops this: a gentle nod of the shackle.
+    nod = sk.animation("Animation_1")
+    nod.rotate("lock", [(0, 0), (0.3, 6), (0.6, -6), (0.9, 0), (1.6, 0)])
+    nod.translate("shackle", [(0, 0, 0), (0.3, 0, 6), (0.6, 0, 0), (1.6, 0, 0)])
     sk.write(out)
 
 
