@@ -352,7 +352,8 @@ def level_screen_bg():
 
 
 def level_title():
-    return ui.title_text("Spot the Difference", 40, palette.WHITE, palette.outline_of(palette.PURPLE))
+    # Narrow enough to end before the coin box, which stands 156 points right of its centre.
+    return ui.title_text("Spot the Difference", 28, palette.WHITE, palette.outline_of(palette.PURPLE))
 
 
 def level_card():
