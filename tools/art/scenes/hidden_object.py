@@ -528,15 +528,15 @@ def level_card(level, picture):
     surface, ctx = shapes.canvas(w, h)
     shapes.rounded_rect(ctx, 6, 6, w - 12, h - 12, 30)
     shapes.paint(ctx, [palette.ORANGE, palette.TEAL, palette.PURPLE, palette.ROSE][level - 1], width=5)
-    thumb = imageio.scaled(picture, (w - 44) / W)
-    shapes.rounded_rect(ctx, 22, 22, w - 44, thumb.get_height(), 18)
+    # The title sits at the top: the lock badge of a locked card covers the bottom edge.
+    text.draw_text(ctx, f"Level {level}", "PoetsenOne_Regular.ttf", 44, w / 2, 46, palette.WHITE, palette.INK, 5)
+    thumb = imageio.scaled(picture, (w - 60) / W)
+    shapes.rounded_rect(ctx, 30, 84, w - 60, thumb.get_height(), 18)
     ctx.save()
     ctx.clip()
-    ctx.set_source_surface(thumb, 22, 22)
+    ctx.set_source_surface(thumb, 30, 84)
     ctx.paint()
     ctx.restore()
-    text.draw_text(ctx, f"Level {level}", "PoetsenOne_Regular.ttf", 46, w / 2, h - 44, palette.WHITE,
-                   palette.INK, 5)
     return surface
 
 
