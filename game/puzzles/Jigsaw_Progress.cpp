@@ -1,0 +1,29 @@
+#include "game/puzzles/Jigsaw_Progress.h"
+
+#include "game/puzzles/Jigsaw_Board.h"
+
+std::string jigsawMaintainKey(int picture) {
+    return "Jigsaw_Maintain_" + std::to_string(picture);
+}
+
+bool isJigsawPictureOpen(int storedValue) {
+    return storedValue == kJigsawPictureOpen;
+}
+
+bool isJigsawMiniGamePlay(bool yesOpenMiniGame, bool miniGameKey) {
+    return yesOpenMiniGame && miniGameKey;
+}
+
+JigsawOutcome jigsawOutcome(bool yesOpenMiniGame, bool miniGameKey, int picture, int pictureCount) {
+    if (!yesOpenMiniGame && picture < kJigsawStoryPictures) {
+        return JigsawOutcome::OpenNextPicture;
+    }
+    if (picture == kJigsawStoryPictures && !miniGameKey) {
+        return JigsawOutcome::UnlockMiniGame;
+    }
+    if (isJigsawMiniGamePlay(yesOpenMiniGame, miniGameKey)) {
+        return pictureCount == kJigsawPictureCount ? JigsawOutcome::MiniGameComplete
+                                                   : JigsawOutcome::NextMiniGamePicture;
+    }
+    return JigsawOutcome::Nothing;
+}
