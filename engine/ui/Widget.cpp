@@ -10,11 +10,6 @@ namespace eng {
 
 namespace {
 
-// The axis-aligned box, in the space `toWorld` maps to, of the node's content rectangle.
-Rect contentBox(const Node& node, const Mat4& toWorld) {
-    return toWorld.transformRect(Rect(Vec2::ZERO, node.getContentSize()));
-}
-
 bool containsInOwnSpace(const Node& node, const Vec2& worldPoint) {
     const Size& size = node.getContentSize();
     return Rect(Vec2::ZERO, size).containsPoint(node.convertToNodeSpace(worldPoint));
@@ -79,7 +74,8 @@ void Widget::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t par
         return;
     }
     // From the transform this visit draws with, so that off-screen drawing of a subtree clips in its own place.
-    renderer.pushClip(contentBox(*this, parentTransform * getNodeToParentTransform()), getGlobalZOrder());
+    const Mat4 toWorld = parentTransform * getNodeToParentTransform();
+    renderer.pushClip(toWorld.transformRect(Rect(Vec2::ZERO, getContentSize())), getGlobalZOrder());
     Node::visit(renderer, parentTransform, parentFlags);
     renderer.popClip();
 }
