@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/fx/TransitionFade.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
@@ -239,6 +240,7 @@ void Jigsaw_Puzzle::play_agian() {
         }
         which_jigsaw_open = Puzzle_Sequence[static_cast<size_t>(Picture_Count)];
     }
+    const int previousPicture = m_picture;
     m_picture = playablePicture(which_jigsaw_open);
 
     generate_random(kJigsawPieceCount, 2);
@@ -277,6 +279,13 @@ void Jigsaw_Puzzle::play_agian() {
         piece->setName(pieceName(k));
     }
     m_guide->setTexture(guideFile(m_picture));
+    // A mini-game plays ten pictures on one scene: the cut of the one before is no longer shown anywhere.
+    if (previousPicture != m_picture) {
+        for (int k = 1; k <= kJigsawPieceCount; ++k) {
+            eng::TextureCache::getInstance()->removeTextureForKey(thumbnailFile(previousPicture, k));
+            eng::TextureCache::getInstance()->removeTextureForKey(pieceFile(previousPicture, k));
+        }
+    }
 
     // A finish control still lit from the picture before goes back to rest.
     m_finishControl->stopAllActions();

@@ -358,6 +358,8 @@ TEST_F(Jigsaw_MiniGameTest, ATimedOutPictureCostsALifeAndTheNextOneFollows) {
     EXPECT_EQ(puzzle->getPictureCount(), 2) << "a timed-out picture counts as played";
     EXPECT_NE(puzzle->getPicture(), first);
     EXPECT_EQ(puzzle->getPlacedCount(), 0);
+    const std::string firstPiece = "JP_Use_" + std::to_string(first) + "_1.png";
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey(firstPiece), nullptr) << "the old cut is let go";
     EXPECT_EQ(timeLeft(puzzle), 170.0f);
     EXPECT_EQ(plays("popup_on.mp3"), 0);
 }
