@@ -418,7 +418,7 @@ void CakeMaking_View::For_MiniGame_Timer() {
     if (!Yes_Open_MiniGame || !isMiniGameOpen()) {
         return;
     }
-    Turn_Seconds = nextTurnSeconds(Turn_Seconds);
+    Turn_Seconds = nextCakeTurnSeconds(Turn_Seconds);
     m_settingPanel->MiniGame_Time = static_cast<float>(Turn_Seconds);
     m_settingPanel->MiniGame_Panal_Entry_Exit(1, static_cast<float>(Turn_Seconds), 3.0f, 5.0f);
 }

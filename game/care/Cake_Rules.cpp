@@ -95,7 +95,7 @@ Cake_Point itemButtonPoint(int list, float innerHeight, float buttonWidth, float
     return {buttonWidth / 2.0f + layout.dx, y + layout.dy};
 }
 
-int nextTurnSeconds(int turnSeconds) {
+int nextCakeTurnSeconds(int turnSeconds) {
     return turnSeconds <= kShortestTurn ? kShortestTurn : turnSeconds - kShortestTurn;
 }
 

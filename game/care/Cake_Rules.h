@@ -71,7 +71,7 @@ inline constexpr int cakeItemTag(int list, int item) {
 // kFirstTurnSeed, so the turns last 180, 150, 120, 90, 60, 30, 30, ... s.
 inline constexpr int kFirstTurnSeed = 210;
 inline constexpr int kShortestTurn = 30;
-int nextTurnSeconds(int turnSeconds);
+int nextCakeTurnSeconds(int turnSeconds);
 
 // What a handed-over cake leads to.
 enum class Cake_Served_Outcome {

@@ -111,7 +111,7 @@ void Hidden_Object::For_MiniGame_Timer() {
     if (!Yes_Open_MiniGame || !isMinigameOpen() || m_panel == nullptr) {
         return;
     }
-    Hidden_Object_Minigame_Timer = nextTurnSeconds(Hidden_Object_Minigame_Timer);
+    Hidden_Object_Minigame_Timer = nextHiddenObjectTurnSeconds(Hidden_Object_Minigame_Timer);
     const float seconds = static_cast<float>(Hidden_Object_Minigame_Timer);
     m_panel->MiniGame_Time = seconds;
     m_panel->MiniGame_Panal_Entry_Exit(1, seconds, 3.0f, 5.0f);

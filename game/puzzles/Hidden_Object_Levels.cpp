@@ -173,7 +173,7 @@ int nextMinigameLevel(int previous) {
     return previous >= 1 && previous < kHiddenObjectLevels ? previous + 1 : 1;
 }
 
-int nextTurnSeconds(int previous) {
+int nextHiddenObjectTurnSeconds(int previous) {
     return std::max(previous - 30, 30);
 }
 

@@ -60,7 +60,7 @@ std::vector<HiddenPony> levelPonies(int level);
 // The level of the next mini-game turn after `previous` (0 at the start of a play): 1, 2, 3, 4, 1, ...
 int nextMinigameLevel(int previous);
 // Seconds of the next turn from the last turn's: 120 -> 90 -> 60 -> 30 -> 30 ...; never below 30.
-int nextTurnSeconds(int previous);
+int nextHiddenObjectTurnSeconds(int previous);
 
 // "Hidden_Object_Maintain_%d": level n is open on the level screen.
 std::string hiddenObjectMaintainKey(int level);

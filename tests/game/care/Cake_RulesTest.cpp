@@ -88,7 +88,7 @@ TEST(Cake_RulesTest, TurnsShrinkByThirtyDownToThirty) {
     std::vector<int> turns;
     int seconds = kFirstTurnSeed;
     for (int i = 0; i < 8; ++i) {
-        seconds = nextTurnSeconds(seconds);
+        seconds = nextCakeTurnSeconds(seconds);
         turns.push_back(seconds);
     }
     EXPECT_EQ(turns, (std::vector<int>{180, 150, 120, 90, 60, 30, 30, 30}));

@@ -164,11 +164,11 @@ TEST(Hidden_Object_Levels, MinigameTurnsCycleThroughTheLevelsWithShorterTimes) {
     const int expectedSeconds[] = {90, 60, 30, 30, 30, 30};
     for (int turn = 0; turn < 6; ++turn) {
         level = nextMinigameLevel(level);
-        seconds = nextTurnSeconds(seconds);
+        seconds = nextHiddenObjectTurnSeconds(seconds);
         EXPECT_EQ(level, expectedLevels[turn]) << turn;
         EXPECT_EQ(seconds, expectedSeconds[turn]) << turn;
     }
-    EXPECT_EQ(nextTurnSeconds(0), 30) << "a broken time still gives a turn that can run out";
+    EXPECT_EQ(nextHiddenObjectTurnSeconds(0), 30) << "a broken time still gives a turn that can run out";
 }
 
 TEST(Hidden_Object_Levels, StoredKeys) {
