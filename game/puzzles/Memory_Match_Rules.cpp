@@ -85,11 +85,6 @@ int memoryNextPairStep(int pairStep) {
     return pairStep <= static_cast<int>(kMemoryPairSequence.size()) - 1 ? pairStep + 1 : pairStep;
 }
 
-int memoryPairsAtStep(int pairStep) {
-    const int last = static_cast<int>(kMemoryPairSequence.size());
-    return kMemoryPairSequence[static_cast<size_t>(std::clamp(pairStep, 1, last) - 1)];
-}
-
 int memoryNextBoardSeconds(int boardSeconds) {
     return boardSeconds >= kMemoryLongestBoardSeconds ? boardSeconds : boardSeconds + kMemoryBoardSecondsStep;
 }

@@ -71,10 +71,9 @@ float memoryPreviewCloseSeconds(int pairs);
 // Mini-game play needs both: the scene runs as a mini-game and the mini-game is open. Anything else is story play.
 bool memoryMiniGamePlay(bool yesOpenMiniGame, bool miniGameKey);
 
-// The position in kMemoryPairSequence (from 1) of the next mini-game board: one further while it is 6 or less.
+// The position in kMemoryPairSequence (from 1) of the next mini-game board: one further while it is 6 or less, so
+// the seventh and every later board keep the last entry.
 int memoryNextPairStep(int pairStep);
-// The pairs of the mini-game board at that position; positions past the end keep the last entry.
-int memoryPairsAtStep(int pairStep);
 // The countdown of the next mini-game board.
 int memoryNextBoardSeconds(int boardSeconds);
 

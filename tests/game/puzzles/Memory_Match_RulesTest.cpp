@@ -105,7 +105,7 @@ TEST(MemoryMiniGame, BoardsGrowFromTwoToTenPairsAndStayAtTen) {
     std::vector<int> pairs;
     for (int board = 1; board <= 10; ++board) {
         step = memoryNextPairStep(step);
-        pairs.push_back(memoryPairsAtStep(step));
+        pairs.push_back(kMemoryPairSequence[static_cast<size_t>(step - 1)]);
     }
     EXPECT_EQ(pairs, (std::vector<int>{2, 3, 4, 5, 6, 8, 10, 10, 10, 10}));
     EXPECT_EQ(step, 7);
