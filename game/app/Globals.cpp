@@ -62,3 +62,6 @@ Hand_Indication* Hand_Jigsaw_Hand = nullptr;
 Hand_Indication* Hand_Memory_Match = nullptr;
 Hand_Indication* BV_Hand = nullptr;
 Hand_Indication* SC_Hand_Indication = nullptr;
+
+PixelCollision* pixColor_RV = nullptr;
+PixelCollision* pixColor_JV = nullptr;

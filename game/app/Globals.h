@@ -13,6 +13,7 @@ class Hand_Indication;
 class More_Game;
 class SpinWheel;
 class DailyChallenge;
+class PixelCollision;
 
 // Layout, set once at launch by GameApplication.
 extern bool isIphon5;        // wide-screen layout: every scene squeezes its layer to 80 % width
@@ -88,3 +89,7 @@ extern Hand_Indication* Hand_Jigsaw_Hand;
 extern Hand_Indication* Hand_Memory_Match;
 extern Hand_Indication* BV_Hand;
 extern Hand_Indication* SC_Hand_Indication;
+
+// The runners' pixel-exact hit test (the one shared instance), kept by the race and the jump scenes.
+extern PixelCollision* pixColor_RV;
+extern PixelCollision* pixColor_JV;

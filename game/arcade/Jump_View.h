@@ -1,14 +1,12 @@
 #pragma once
 
-#include "game/app/Screen_Template.h"
+#include "game/arcade/Runner_Game.h"
 
-// The jump runner. Until it is built, its scene is an empty screen that says so in the log.
-class Jump_View final : public Screen_Template {
+// The jump, house 10 of the level map and mini-game 7: the runner on the jump's table (its own obstacles and coin
+// row; the progress bar fills with the running time only).
+class Jump_View final : public Runner_Game {
 public:
     static eng::Scene* createScene();
 
     Jump_View();
-
-private:
-    void buildContent() override;
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "game/app/Screen_Template.h"
+#include "game/arcade/Runner_Game.h"
 
-// The race runner. Until it is built, its scene is an empty screen that says so in the log.
-class Race_View final : public Screen_Template {
+// The race, house 13 of the level map and mini-game 6: the runner on the race's table. Every passed obstacle
+// also fills the progress bar by 1 %.
+class Race_View final : public Runner_Game {
 public:
     static eng::Scene* createScene();
 
     Race_View();
-
-private:
-    void buildContent() override;
 };

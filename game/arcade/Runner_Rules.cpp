@@ -1,0 +1,90 @@
+#include "game/arcade/Runner_Rules.h"
+
+#include "game/app/Globals.h"
+
+namespace {
+
+// The heart is offered at every fourth count of the lap counter, which skips one count when it is.
+constexpr int kHeartLapPeriod = 4;
+constexpr int kFullLives = 4;
+
+const Runner_Table kRace{
+    "Race_View", 6, &RV_setting, &pixColor_RV,
+    {"RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png"},
+    {0.0f, -100.0f, -200.0f, -300.0f, -400.0f, -500.0f},
+    1.0f, 3.63f,
+};
+
+const Runner_Table kJump{
+    "Jump_View", 7, &JV_setting, &pixColor_JV,
+    {"JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png"},
+    {-50.0f, -200.0f, -350.0f, -500.0f, -650.0f, -800.0f},
+    0.0f, 0.0f,
+};
+
+}  // namespace
+
+const Runner_Table& raceTable() {
+    return kRace;
+}
+
+const Runner_Table& jumpTable() {
+    return kJump;
+}
+
+std::string runnerObstacleArt(const Runner_Table& table, int k) {
+    if (k % 2 == 0) {
+        return table.obstacleArt[1];
+    }
+    return table.obstacleArt[k % 3 == 0 ? 2 : 0];
+}
+
+std::string runnerUnlockKey(const Runner_Table& table) {
+    return "Minigame_Open_" + std::to_string(table.miniGameNumber);
+}
+
+Runner_Tap runnerTap(int ponyTag, int& jumpCounter) {
+    if (ponyTag == kPonyTapsIgnored) {
+        return Runner_Tap::Nothing;
+    }
+    if (ponyTag == kPonyWaiting) {
+        return Runner_Tap::Start;
+    }
+    ++jumpCounter;
+    if (jumpCounter == 1) {
+        return Runner_Tap::FirstJump;
+    }
+    return jumpCounter == 2 ? Runner_Tap::SecondJump : Runner_Tap::Nothing;
+}
+
+bool runnerTileOffScreen(float x, float i5Width) {
+    return x <= -kRunnerTileWidth / 2.0f - i5Width;
+}
+
+float runnerTileRecycleX(int k, float precedingTileX, float i5Width) {
+    if (k == 1) {
+        return precedingTileX + (kRunnerTileWidth - kRunnerSpeed) - i5Width;
+    }
+    return precedingTileX + kRunnerTileWidth;
+}
+
+bool runnerObstacleOffScreen(float x, float i5Width) {
+    return x < -50.0f - i5Width;
+}
+
+float runnerObstacleRecycleX(int k, float precedingObstacleX, float i5Width) {
+    return precedingObstacleX + kRunnerObstacleSpacing - (k == 1 ? i5Width : 0.0f);
+}
+
+bool runnerHeartLap(int& lapCounter) {
+    ++lapCounter;
+    if (lapCounter % kHeartLapPeriod != 0) {
+        return false;
+    }
+    ++lapCounter;
+    return true;
+}
+
+int runnerHeartOpacity(int totalLife) {
+    return totalLife == kFullLives ? 0 : 255;
+}

@@ -1,0 +1,105 @@
+// The runners' rules without the engine: the twins' table, the tap gate and its jump window, taking tiles and
+// obstacles round, the heart's laps, and how fast the level bar fills.
+#include "game/arcade/Runner_Rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/Globals.h"
+
+TEST(Runner_RulesTest, TheTwinsDifferInArtCoinRowUnlockAndBarRewardOnly) {
+    const std::vector<std::string> race = {"RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png",
+                                           "RV_Object_1.png", "RV_Object_2.png", "RV_Object_1.png",
+                                           "RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png",
+                                           "RV_Object_1.png"};
+    const std::vector<std::string> jump = {"JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png",
+                                           "JV_Object_2.png", "JV_Object_1.png", "JV_Object_2.png",
+                                           "JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png",
+                                           "JV_Object_2.png"};
+    for (int k = 1; k <= kRunnerObstacles; ++k) {
+        EXPECT_EQ(runnerObstacleArt(raceTable(), k), race[static_cast<size_t>(k - 1)]) << k;
+        EXPECT_EQ(runnerObstacleArt(jumpTable(), k), jump[static_cast<size_t>(k - 1)]) << k;
+    }
+    EXPECT_EQ(runnerUnlockKey(raceTable()), "Minigame_Open_6");
+    EXPECT_EQ(runnerUnlockKey(jumpTable()), "Minigame_Open_7");
+    EXPECT_EQ(raceTable().panelGlobal, &RV_setting);
+    EXPECT_EQ(jumpTable().panelGlobal, &JV_setting);
+    EXPECT_EQ(raceTable().collisionGlobal, &pixColor_RV);
+    EXPECT_EQ(jumpTable().collisionGlobal, &pixColor_JV);
+    for (int tag = 1; tag <= kRunnerTileChildren; ++tag) {
+        const auto i = static_cast<size_t>(tag - 1);
+        EXPECT_EQ(raceTable().coinRowX[i], -100.0f * static_cast<float>(tag - 1));
+        EXPECT_EQ(jumpTable().coinRowX[i], -50.0f - 150.0f * static_cast<float>(tag - 1));
+    }
+    EXPECT_EQ(raceTable().barPerPassedObstacle, 1.0f);
+    EXPECT_EQ(raceTable().iconPerPassedObstacle, 3.63f);
+    EXPECT_EQ(jumpTable().barPerPassedObstacle, 0.0f);
+    EXPECT_EQ(jumpTable().iconPerPassedObstacle, 0.0f);
+}
+
+TEST(Runner_RulesTest, TapGate) {
+    struct Case {
+        const char* what;
+        int ponyTag;
+        int counterBefore;
+        Runner_Tap tap;
+        int counterAfter;
+    };
+    const std::vector<Case> cases = {
+        {"walking in, blinking, fallen or done", kPonyTapsIgnored, 0, Runner_Tap::Nothing, 0},
+        {"taps ignored whatever the counter", kPonyTapsIgnored, 3, Runner_Tap::Nothing, 3},
+        {"waiting: the run starts", kPonyWaiting, 0, Runner_Tap::Start, 0},
+        {"on the ground", kPonyRunning, 0, Runner_Tap::FirstJump, 1},
+        {"second tap in the window", kPonyRunning, 1, Runner_Tap::SecondJump, 2},
+        {"third tap in the window", kPonyRunning, 2, Runner_Tap::Nothing, 3},
+        {"after the window closed", kPonyRunning, kJumpWindowClosed, Runner_Tap::Nothing, 4},
+        {"more taps in the air", kPonyRunning, 4, Runner_Tap::Nothing, 5},
+    };
+    for (const Case& c : cases) {
+        int counter = c.counterBefore;
+        EXPECT_EQ(runnerTap(c.ponyTag, counter), c.tap) << c.what;
+        EXPECT_EQ(counter, c.counterAfter) << c.what;
+    }
+}
+
+TEST(Runner_RulesTest, TilesAndObstaclesAreTakenRoundOffTheSqueezedScreen) {
+    const float i5 = 130.0f;
+    EXPECT_FALSE(runnerTileOffScreen(-641.9f, i5));
+    EXPECT_TRUE(runnerTileOffScreen(-642.0f, i5));
+    EXPECT_FALSE(runnerObstacleOffScreen(-180.0f, i5));
+    EXPECT_TRUE(runnerObstacleOffScreen(-180.1f, i5));
+    // Tile 1 goes beyond tile 4, which moves 25 later in the frame: 894 apart; the others right after.
+    EXPECT_EQ(runnerTileRecycleX(1, 2454.0f, i5), 2454.0f + 999.0f - 130.0f);
+    for (int k = 2; k <= kRunnerTiles; ++k) {
+        EXPECT_EQ(runnerTileRecycleX(k, 500.0f, i5), 1524.0f) << k;
+    }
+    EXPECT_EQ(runnerObstacleRecycleX(1, 9000.0f, i5), 9894.0f);
+    EXPECT_EQ(runnerObstacleRecycleX(7, 9000.0f, i5), 10024.0f);
+}
+
+TEST(Runner_RulesTest, TheHeartComesAtTheFourthSeventhTenthRecycleOfTileOne) {
+    int laps = 0;
+    std::vector<int> heartAt;
+    for (int recycle = 1; recycle <= 13; ++recycle) {
+        if (runnerHeartLap(laps)) {
+            heartAt.push_back(recycle);
+        }
+    }
+    EXPECT_EQ(heartAt, (std::vector<int>{4, 7, 10, 13}));
+    EXPECT_EQ(runnerHeartOpacity(4), 0);
+    for (int lives : {0, 1, 2, 3}) {
+        EXPECT_EQ(runnerHeartOpacity(lives), 255) << lives;
+    }
+}
+
+TEST(Runner_RulesTest, TheBarFillsAboutEighteenPercentASecondAndEndsTheLevelAtAHundred) {
+    EXPECT_NEAR(kRunnerBarPerFrame * 60.0f, 18.0f, 1e-4f);
+    // The pony marker rides the bar's 362 points from empty to full.
+    EXPECT_NEAR(kRunnerIconPerFrame * 100.0f / kRunnerBarPerFrame, 363.0f, 0.1f);
+    EXPECT_NEAR(raceTable().iconPerPassedObstacle / raceTable().barPerPassedObstacle,
+                kRunnerIconPerFrame / kRunnerBarPerFrame, 1e-3f);
+    EXPECT_FALSE(runnerLevelDone(99.9f));
+    EXPECT_TRUE(runnerLevelDone(100.0f));
+}
