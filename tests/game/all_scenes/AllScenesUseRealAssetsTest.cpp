@@ -32,6 +32,7 @@
 #include "platform/desktop/TouchTargets.h"
 #include "tests/game/all_scenes/MissingAssetLog.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
@@ -164,17 +165,10 @@ void playHome(eng::test::Harness& h) {
     h.advance(3.0f);
 }
 
-template <class T>
-T* mainLayer(const eng::test::Harness& h) {
-    eng::Scene* scene = h.getScene();
-    return scene != nullptr && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front())
-                                                              : nullptr;
-}
-
 // The map once it opens for touches: a locked house, a drag across the world, then the first house.
 void playLevelMap(eng::test::Harness& h) {
     h.advance(2.0f);
-    Level_Screen* map = mainLayer<Level_Screen>(h);
+    Level_Screen* map = eng::test::mainLayer<Level_Screen>(h.getScene());
     ASSERT_NE(map, nullptr);
     h.tap(map->getHouse(2));
     h.advance(1.0f);
@@ -195,7 +189,7 @@ void playLevelMap(eng::test::Harness& h) {
 // back to the first page.
 void playMiniGameMenu(eng::test::Harness& h) {
     h.advance(2.0f);
-    minigame_levelscreen* menu = mainLayer<minigame_levelscreen>(h);
+    minigame_levelscreen* menu = eng::test::mainLayer<minigame_levelscreen>(h.getScene());
     ASSERT_NE(menu, nullptr);
     for (int page = 0; page < kMiniGamePageCount; ++page) {
         h.tap(menu->getTile(miniGameTileOfTag(page * kTilesPerPage + 1)->number));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -17,12 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/BridgeClass.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Look.h"
 #include "game/care/Dressup_View.h"
 #include "game/care/Makeup_View.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -42,15 +41,7 @@ protected:
         isPromotionOpen = false;
         Yes_AD_Show = false;
         Default_Look();
-        eng::Settings& settings = eng::Settings::getInstance();
-        for (const FirstRunDefault& entry : firstRunDefaults()) {
-            if (const bool* value = std::get_if<bool>(&entry.value)) {
-                settings.setBool(entry.key, *value);
-            } else {
-                settings.setInt(entry.key, std::get<int>(entry.value));
-            }
-        }
-        settings.flush();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         isIphon5 = false;

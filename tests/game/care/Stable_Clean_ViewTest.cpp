@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/audio/AudioEvent.h"
@@ -22,26 +21,21 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/screens/Level_Screen.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
+
+using eng::test::mainLayer;
 
 using Stable = Stable_Clean_View;
 
 const std::array<std::string, 7> kPraise = {"amzing.mp3",  "Excellent.mp3",  "GOOD_JOB.mp3", "owsome.mp3",
                                             "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
-
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
 
 std::string name(const char* kind, int number) {
     return Stable::nodeName(kind, number);
@@ -58,15 +52,7 @@ protected:
         i5Width = 130.0f;
         which_level = 1;
         Yes_Open_MiniGame = false;
-        eng::Settings& store = eng::Settings::getInstance();
-        for (const FirstRunDefault& entry : firstRunDefaults()) {
-            if (const bool* flag = std::get_if<bool>(&entry.value)) {
-                store.setBool(entry.key, *flag);
-            } else {
-                store.setInt(entry.key, std::get<int>(entry.value));
-            }
-        }
-        store.flush();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();

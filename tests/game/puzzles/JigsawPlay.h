@@ -5,39 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/puzzles/Jigsaw_Board.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace jigsaw_play {
 
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
-
-// The store as the first start leaves it: only picture 1 open, no mini-game key, houses 1 and 15 open.
-inline void firstRun() {
-    eng::Settings& store = eng::Settings::getInstance();
-    for (const FirstRunDefault& entry : firstRunDefaults()) {
-        if (const bool* flag = std::get_if<bool>(&entry.value)) {
-            store.setBool(entry.key, *flag);
-        } else {
-            store.setInt(entry.key, std::get<int>(entry.value));
-        }
-    }
-    store.flush();
-}
+using eng::test::mainLayer;
 
 inline int stored(const std::string& key) {
     return eng::Settings::getInstance().getInt(key, -1);

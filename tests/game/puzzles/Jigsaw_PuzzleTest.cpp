@@ -40,7 +40,7 @@ class Jigsaw_PuzzleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         jigsaw_play::playGlobals(2, false);
-        jigsaw_play::firstRun();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
@@ -276,7 +276,7 @@ class Jigsaw_MiniGameTest : public Jigsaw_PuzzleTest {
 protected:
     void SetUp() override {
         jigsaw_play::playGlobals(15, true);
-        jigsaw_play::firstRun();
+        game_test::writeFirstRunDefaults();
         eng::Settings::getInstance().setBool(kJigsawMiniGameKey, true);
         eng::Settings::getInstance().flush();
     }

@@ -24,7 +24,7 @@ class Jigsaw_Puzzle_Level_ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         jigsaw_play::playGlobals(2, false);
-        jigsaw_play::firstRun();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();

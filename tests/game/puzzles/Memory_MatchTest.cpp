@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -26,12 +25,12 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemImage.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/PopupButtonLayout.h"
 #include "game/screens/minigame_levelscreen.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -54,15 +53,7 @@ protected:
         which_level = 4;
         Yes_Open_MiniGame = false;
         total_life = 4;
-        eng::Settings& store = eng::Settings::getInstance();
-        for (const FirstRunDefault& entry : firstRunDefaults()) {
-            if (const bool* flag = std::get_if<bool>(&entry.value)) {
-                store.setBool(entry.key, *flag);
-            } else {
-                store.setInt(entry.key, std::get<int>(entry.value));
-            }
-        }
-        store.flush();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         isIphon5 = false;

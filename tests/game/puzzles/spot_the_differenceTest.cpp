@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -15,22 +14,17 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/puzzles/STD_LevelScreen.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
+using eng::test::mainLayer;
 
 class SpotTheDifferenceTest : public ::testing::Test {
 protected:
@@ -39,15 +33,7 @@ protected:
         i5Width = 130.0f;
         which_level = 11;
         which_level_start = 0;
-        eng::Settings& store = eng::Settings::getInstance();
-        for (const FirstRunDefault& entry : firstRunDefaults()) {
-            if (const bool* flag = std::get_if<bool>(&entry.value)) {
-                store.setBool(entry.key, *flag);
-            } else {
-                store.setInt(entry.key, std::get<int>(entry.value));
-            }
-        }
-        store.flush();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();

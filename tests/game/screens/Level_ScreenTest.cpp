@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -16,7 +15,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
-#include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/care/Bath_View.h"
@@ -24,17 +22,13 @@
 #include "game/screens/Loading_Screen.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/minigame_levelscreen.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
 
 namespace {
 
-template <class T>
-T* mainLayer(eng::Scene* scene) {
-    if (scene == nullptr || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
+using eng::test::mainLayer;
 
 std::string openKey(int house) {
     return "Main_Level_Open_" + std::to_string(house);
@@ -48,15 +42,7 @@ protected:
         which_level = 0;
         Yes_Open_MiniGame = false;
         // A fresh installation: houses 1 and 15 open.
-        eng::Settings& store = eng::Settings::getInstance();
-        for (const FirstRunDefault& entry : firstRunDefaults()) {
-            if (const bool* flag = std::get_if<bool>(&entry.value)) {
-                store.setBool(entry.key, *flag);
-            } else {
-                store.setInt(entry.key, std::get<int>(entry.value));
-            }
-        }
-        store.flush();
+        game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
