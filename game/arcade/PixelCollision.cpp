@@ -154,23 +154,7 @@ eng::Rect PixelCollision::getIntersection(const eng::Rect& rectA, const eng::Rec
 }
 
 eng::Rect PixelCollision::worldBoundingBox(const eng::Node& node) {
-    const eng::Rect box = node.getBoundingBox();
-    const eng::Mat4 toWorld = parentToWorld(node);
-    const eng::Vec2 corners[4] = {toWorld.transformPoint({box.getMinX(), box.getMinY()}),
-                                  toWorld.transformPoint({box.getMaxX(), box.getMinY()}),
-                                  toWorld.transformPoint({box.getMinX(), box.getMaxY()}),
-                                  toWorld.transformPoint({box.getMaxX(), box.getMaxY()})};
-    float minX = corners[0].x;
-    float maxX = corners[0].x;
-    float minY = corners[0].y;
-    float maxY = corners[0].y;
-    for (const eng::Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return parentToWorld(node).transformRect(node.getBoundingBox());
 }
 
 bool PixelCollision::clampToTarget(const eng::Rect& rectPx, int& x, int& y, int& width, int& height) const {
