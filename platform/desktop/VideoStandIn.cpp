@@ -165,9 +165,10 @@ bool VideoStandIn::init(int seconds) {
 }
 
 void VideoStandIn::setSecondsLeft(int seconds) {
-    m_secondsLeft = seconds;
-    if (m_countdown != nullptr) {
-        m_countdown->setString(std::to_string(seconds));
+    const std::string text = std::to_string(seconds);
+    // Asked every frame; a new text means drawing its letters anew.
+    if (m_countdown != nullptr && m_countdown->getString() != text) {
+        m_countdown->setString(text);
     }
 }
 

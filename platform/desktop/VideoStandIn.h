@@ -16,8 +16,8 @@ public:
     // Whole seconds shown at first.
     static VideoStandIn* create(int seconds);
 
+    // Whole seconds still to wait, as the card shows them.
     void setSecondsLeft(int seconds);
-    int getSecondsLeft() const { return m_secondsLeft; }
     eng::Label* getCountdown() const { return m_countdown; }
 
     using eng::Layer::init;
@@ -25,7 +25,6 @@ public:
 
 private:
     eng::Label* m_countdown = nullptr;
-    int m_secondsLeft = 0;
 };
 
 }  // namespace desktop
