@@ -12,6 +12,11 @@ TextureObject::~TextureObject() {
 
 bool TextureObject::create(int width, int height, const uint8_t* rgba, bool linearFilter) {
     destroy();
+    // Only this upload's own errors count: one left pending by earlier drawing must not turn a good image into the
+    // placeholder.
+    // Bounded, since a lost context may answer an error for ever.
+    for (int pending = 0; pending < 32 && glGetError() != GL_NO_ERROR; ++pending) {
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {
