@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/CallFunc.h"
 #include "engine/core/DelayTime.h"
+#include "engine/core/FadeTo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Repeat.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/TintTo.h"
 #include "engine/fx/ParticleSystemQuad.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -138,4 +141,21 @@ void Tint_Effect(eng::Node* node, float delay) {
     }
     node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::TintTo::create(0.2f, 150, 150, 150),
                                           eng::DelayTime::create(0.1f), eng::TintTo::create(0.2f, 255, 255, 255)));
+}
+
+eng::ProgressTimer* addRainbowSweep(eng::Node* parent, const std::string& file, const eng::Vec2& position,
+                                    float rotation, float holdSeconds, int z) {
+    constexpr float kSweepSeconds = 5.0f;
+    constexpr float kFadeSeconds = 2.0f;
+    eng::ProgressTimer* rainbow = eng::ProgressTimer::create(eng::Sprite::create(file));
+    rainbow->setType(eng::ProgressTimer::Type::Radial);
+    rainbow->setPosition(position);
+    rainbow->setRotation(rotation);
+    rainbow->setPercentage(0.0f);
+    parent->addChild(rainbow, z);
+    rainbow->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::FadeTo::create(0.0f, 255), eng::ProgressTo::create(kSweepSeconds, 100.0f),
+                              eng::DelayTime::create(holdSeconds), eng::FadeTo::create(kFadeSeconds, 0),
+                              eng::ProgressTo::create(0.0f, 0.0f))));
+    return rainbow;
 }

@@ -7,6 +7,7 @@
 namespace eng {
 class Node;
 class ParticleSystemQuad;
+class ProgressTimer;
 class Sprite;
 }  // namespace eng
 
@@ -41,3 +42,8 @@ eng::Sprite* createSprite(eng::Node* parent, const std::string& file, const eng:
 
 // After `delay`, tints the node grey (150, 150, 150) in 0.2 s, waits 0.1 s and tints it back to white in 0.2 s.
 void Tint_Effect(eng::Node* node, float delay);
+
+// A radial rainbow of the file added to the parent at `position`, turned `rotation` degrees clockwise, at z. For
+// ever it shows at full opacity, sweeps open in 5 s, stays `holdSeconds`, fades out in 2 s and closes again.
+eng::ProgressTimer* addRainbowSweep(eng::Node* parent, const std::string& file, const eng::Vec2& position,
+                                    float rotation, float holdSeconds, int z);

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
@@ -46,9 +45,7 @@ constexpr float kCloudSecondsStep = 25.0f;  // cloud k crosses in k times this
 
 constexpr float kRainbowY = 530.0f;
 constexpr float kRainbowRotation = -130.0f;
-constexpr float kRainbowFillSeconds = 5.0f;
 constexpr float kRainbowHoldSeconds = 1.0f;
-constexpr float kRainbowFadeSeconds = 2.0f;
 
 constexpr float kCoinScale = 0.85f;
 constexpr float kCoinSpinSeconds = 2.0f;
@@ -140,16 +137,8 @@ void Runner_Game::buildTrack() {
         }
         if (k == 2 || k == 4) {
             eng::Sprite* tile = m_tiles[index(k)];
-            auto* rainbow = eng::ProgressTimer::create(eng::Sprite::create("MM_RainBow.png"));
-            rainbow->setType(eng::ProgressTimer::Type::Radial);
-            rainbow->setPosition(tile->getContentSize().width / 2.0f, kRainbowY);
-            rainbow->setRotation(kRainbowRotation);
-            rainbow->setPercentage(0.0f);
-            tile->addChild(rainbow, kRainbowZ);
-            rainbow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                eng::FadeTo::create(0.0f, 255), eng::ProgressTo::create(kRainbowFillSeconds, 100.0f),
-                eng::DelayTime::create(kRainbowHoldSeconds), eng::FadeTo::create(kRainbowFadeSeconds, 0),
-                eng::ProgressTo::create(0.0f, 0.0f))));
+            addRainbowSweep(tile, "MM_RainBow.png", {tile->getContentSize().width / 2.0f, kRainbowY}, kRainbowRotation,
+                            kRainbowHoldSeconds, kRainbowZ);
         }
         if (k <= kRunnerTiles) {
             buildTileChildren(m_tiles[index(k)], k);

@@ -10,10 +10,10 @@
 #include "engine/fx/ParticlePositionType.h"
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
+#include "game/app/Effects.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/puzzles/Memory_Shuffle.h"
@@ -199,17 +199,7 @@ void Memory_Match::buildSky() {
     eng::Sprite* sky = addSprite(this, "MM_Sky.png", eng::Vec2(512, 570), 0, "MM_Sky");
     sky->setScale(kWindowScale);
 
-    eng::ProgressTimer* rainbow = eng::ProgressTimer::create(eng::Sprite::create("MM_RainBow.png"));
-    rainbow->setName(kRainbowName);
-    rainbow->setType(eng::ProgressTimer::Type::Radial);
-    rainbow->setPosition(500, 480);
-    rainbow->setRotation(-110.0f);
-    rainbow->setPercentage(0.0f);
-    addChild(rainbow);
-    rainbow->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::FadeTo::create(0.0f, 255), eng::ProgressTo::create(5.0f, 100.0f),
-                              eng::DelayTime::create(5.0f), eng::FadeTo::create(2.0f, 0),
-                              eng::ProgressTo::create(0.0f, 0.0f))));
+    addRainbowSweep(this, "MM_RainBow.png", {500, 480}, -110.0f, 5.0f, 0)->setName(kRainbowName);
 
     struct CloudPath {
         eng::Vec2 start;

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/fx/TransitionFade.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
@@ -149,17 +148,7 @@ void Main_Screen::buildClouds() {
 }
 
 void Main_Screen::buildRainbow() {
-    eng::ProgressTimer* rainbow = eng::ProgressTimer::create(eng::Sprite::create("MS_Rainbow.png"));
-    rainbow->setName("MS_Rainbow");
-    rainbow->setType(eng::ProgressTimer::Type::Radial);
-    rainbow->setPosition(745, 250);
-    rainbow->setRotation(-110.0f);
-    rainbow->setPercentage(0.0f);
-    addChild(rainbow);
-    rainbow->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::FadeTo::create(0.0f, 255), eng::ProgressTo::create(5.0f, 100.0f),
-                              eng::DelayTime::create(5.0f), eng::FadeTo::create(2.0f, 0),
-                              eng::ProgressTo::create(0.0f, 0.0f))));
+    addRainbowSweep(this, "MS_Rainbow.png", {745, 250}, -110.0f, 5.0f, 0)->setName("MS_Rainbow");
 }
 
 void Main_Screen::buildCastle() {
