@@ -26,6 +26,7 @@
 #include "game/care/Bath_Tools.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/HouseFromMap.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -57,27 +58,7 @@ protected:
     }
     // The child opens house 3 on the level map: the world is dragged until the house shows, then tapped.
     void startFromMap() {
-        eng::Settings::getInstance().setBool("Main_Level_Open_3", true);
-        eng::Settings::getInstance().flush();
-        h.run(Level_Screen::createScene());
-        auto* map = dynamic_cast<Level_Screen*>(h.getScene()->getChildren().front());
-        ASSERT_NE(map, nullptr);
-        h.advance(1.8f);
-        const eng::Sprite* house = map->getHouse(3);
-        const auto door = [house] {
-            return house->convertToWorldSpace(
-                {house->getContentSize().width * 0.5f, house->getContentSize().height * 0.25f});
-        };
-        for (int pass = 0; pass < 4 && door().x > 900.0f; ++pass) {
-            h.press(900, 300);
-            for (float x = 800; x >= 300; x -= 100) {
-                h.move(x, 300);
-            }
-            h.release(300, 300);
-        }
-        ASSERT_GT(door().x, 100.0f);
-        ASSERT_LT(door().x, 900.0f);
-        h.tap(door());
+        ASSERT_NO_FATAL_FAILURE(game_test::tapHouseOnMap(h, 3, 4, 0.0f));
         EXPECT_EQ(which_level, 3);
         h.advance(0.8f);
         bath = dynamic_cast<Bath_View*>(h.getScene()->getChildren().front());

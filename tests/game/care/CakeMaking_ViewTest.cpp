@@ -23,6 +23,7 @@
 #include "game/app/Globals.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/HouseFromMap.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -60,28 +61,7 @@ protected:
     }
     // The child opens house 9 on the level map: the world is dragged until the house shows, then tapped.
     void startFromMap() {
-        eng::Settings::getInstance().setBool("Main_Level_Open_9", true);
-        eng::Settings::getInstance().flush();
-        h.run(Level_Screen::createScene());
-        auto* map = dynamic_cast<Level_Screen*>(h.getScene()->getChildren().front());
-        ASSERT_NE(map, nullptr);
-        h.advance(1.8f);
-        const eng::Sprite* house = map->getHouse(9);
-        const auto door = [house] {
-            return house->convertToWorldSpace(
-                {house->getContentSize().width * 0.5f, house->getContentSize().height * 0.25f});
-        };
-        for (int pass = 0; pass < 8 && door().x > 900.0f; ++pass) {
-            h.press(900, 300);
-            for (float x = 800; x >= 300; x -= 100) {
-                h.move(x, 300);
-            }
-            h.release(300, 300);
-            h.advance(0.5f);
-        }
-        ASSERT_GT(door().x, 100.0f);
-        ASSERT_LT(door().x, 900.0f);
-        h.tap(door());
+        ASSERT_NO_FATAL_FAILURE(game_test::tapHouseOnMap(h, 9, 8, 0.5f));
         EXPECT_EQ(which_level, 9);
         h.advance(0.8f);
         cake = dynamic_cast<CakeMaking_View*>(h.getScene()->getChildren().front());
