@@ -7,16 +7,12 @@ cd "$(dirname "$0")/.."
 
 build=build
 cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
   cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DPONY_SANITIZE=ON -DPONY_BUILD_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export PONY_SANITIZED=1
-  # On a loaded machine the leak checker's own tracer thread has crashed at exit ("Tracer caught signal 11") after
-  # a test passed; a test that fails once is run once more. A real report fails both runs.
-  ctest_args=(--repeat until-pass:2)
 fi
 
 bash tools/install-deps.sh
@@ -24,4 +20,4 @@ cmake -S . -B "$build" "${cmake_args[@]}"
 cmake --build "$build"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${ctest_args[@]}" ${PONY_CTEST_ARGS:-}
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ${PONY_CTEST_ARGS:-}
