@@ -32,13 +32,23 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The seeds play side by side: each is its own process with its own data folder.
+play() {
+  local seed=$1
+  rm -rf "$work/$seed" && mkdir -p "$work/$seed"
+  "$runner" --headless --seed "$seed" --monkey "$events" --data-dir "$work/$seed" >"$work/$seed.log" 2>&1
+}
 pids=()
 for seed in "${seeds[@]}"; do
-  mkdir -p "$work/$seed"
   (
     start=$SECONDS
     status=0
-    "$runner" --headless --seed "$seed" --monkey "$events" --data-dir "$work/$seed" >"$work/$seed.log" 2>&1 || status=$?
+    play "$seed" || status=$?
+    # A run that played to its end and then lost its leak checker's tracer at exit plays once more.
+    if [ "$status" != 0 ] && [ "$(/usr/bin/python3 tools/failed-tests.py --log "$work/$seed.log")" = rerun ]; then
+      echo "monkey: seed $seed: the leak checker's tracer crashed at exit; playing it again" >&2
+      status=0
+      play "$seed" || status=$?
+    fi
     echo "$status $((SECONDS - start))" >"$work/$seed.status"
   ) &
   pids+=($!)

@@ -20,4 +20,20 @@ cmake -S . -B "$build" "${cmake_args[@]}"
 cmake --build "$build"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ${PONY_CTEST_ARGS:-}
+report="$PWD/$build/ctest-report.xml"
+ctest_run() {
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --output-junit "$report" \
+    --test-output-size-failed 4000000 --test-output-truncation tail "$@"
+}
+ctest_run ${PONY_CTEST_ARGS:-} && exit 0
+
+# Only tests that passed and then lost their leak checker's tracer get one more run; any other failure stands.
+verdict=$(/usr/bin/python3 tools/failed-tests.py "$report")
+if grep -q '^fault ' <<<"$verdict"; then
+  echo "tests: failures, with their sanitizer reports and failed checks:" >&2
+  echo "$verdict" >&2
+  exit 1
+fi
+echo "tests: the leak checker's tracer crashed at exit after these passed; running them again:" >&2
+sed -n 's/^rerun /  /p' <<<"$verdict" >&2
+ctest_run --rerun-failed
