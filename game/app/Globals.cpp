@@ -65,3 +65,5 @@ Hand_Indication* SC_Hand_Indication = nullptr;
 
 PixelCollision* pixColor_RV = nullptr;
 PixelCollision* pixColor_JV = nullptr;
+
+Story_View* Story_Level = nullptr;

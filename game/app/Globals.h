@@ -14,6 +14,7 @@ class More_Game;
 class SpinWheel;
 class DailyChallenge;
 class PixelCollision;
+class Story_View;
 
 // Layout, set once at launch by GameApplication.
 extern bool isIphon5;        // wide-screen layout: every scene squeezes its layer to 80 % width
@@ -93,3 +94,6 @@ extern Hand_Indication* SC_Hand_Indication;
 // The runners' pixel-exact hit test (the one shared instance), kept by the race and the jump scenes.
 extern PixelCollision* pixColor_RV;
 extern PixelCollision* pixColor_JV;
+
+// The story puzzle's mother-and-baby overlay, set by the block puzzle when it creates one.
+extern Story_View* Story_Level;
