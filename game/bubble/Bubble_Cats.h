@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Types.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+class Bubble_Game;
+
+// What gives a bubble level its goal and reward besides the score: the cats that ride on balls and are freed when
+// their ball leaves the board (all freed wins a level without a boss), the coin balls that pay 5 coins into the
+// stored total (both games), and the boss at the top of the board that wakes when the board comes near, throws
+// balls under the lowest ball every few shots, hides behind a cover that takes hits and ends the level when the
+// shot reaches it. State lives in the game's members (catCells, bossLife, bossBallCells, ...).
+class Bubble_Cats final {
+public:
+    static constexpr int kCoinBallPay = 5;
+    static constexpr int kMaxHitPoints = 3;
+
+    explicit Bubble_Cats(Bubble_Game& game);
+
+    // Balls the boss throws at once on a level.
+    static int bossBallsPerThrow(int level);
+
+    // A cat on the ball of each used slot of catCells, counted in catTotal.
+    void placeCats();
+    // The cat riding the ball of `cell`, if any, leaves it: one copy flies to the cat counter, one falls to the
+    // bottom of the screen and stays there rocking. Level game only.
+    void catHitProcess(int cell, eng::Vec2 pos);
+    // A coin ball left the board at pos: its coin flies to the coin counter and pays 5 when it arrives.
+    void sendCoinToCounter(eng::Vec2 pos);
+
+    // On a boss level: the stone ball that holds the board under the boss, the boss, its cover, the hit hearts on
+    // the top bar and the alarm banner waiting off screen.
+    void buildBoss();
+    // The board came down a step: the first time its top comes near the screen, the boss wakes and its alarm runs.
+    void onBoardDescended();
+    // The drop's once-per-counted-shot throw: every bossShotInterval-th shot, new balls fly from the boss into the
+    // row under the lowest ball of the middle columns.
+    void bossShootBalls();
+    // The shot at b reached the cover or, once the cover is gone, the boss: true when that ended the shot.
+    bool bossCollision(eng::Vec2 b);
+
+private:
+    void onCatEffectTopMoveEnd(eng::Node* cat);
+    void onCoinEffectMoveEnd(eng::Node* coin);
+    void onBossSpreadBallEnd();
+    // The hit heart `i` turns empty with a flash.
+    void turnHitMark(int i);
+    // The shot that struck the cover rests next to cell 5 without matching; a fire ball just goes.
+    void placeShotUnderBoss(eng::Vec2 b);
+    eng::Sprite* burst(const char* image, eng::Vec2 pos, float factor, int z);
+
+    Bubble_Game& m_game;
+    std::array<eng::Sprite*, kMaxHitPoints> m_hitMarks{};
+    std::array<eng::Sprite*, kMaxHitPoints> m_hitMarksEmpty{};
+};
