@@ -69,6 +69,12 @@ const char* Story_View::line(int index) {
 // The host layer is squeezed already, and the back key belongs to the puzzle's popup panel.
 Story_View::Story_View() : Screen_Template({.squeeze = Squeeze::None}) {}
 
+Story_View::~Story_View() {
+    if (Story_Level == this) {
+        Story_Level = nullptr;
+    }
+}
+
 void Story_View::buildContent() {
     m_root = eng::Layer::create();
     m_root->setName(kRootName);

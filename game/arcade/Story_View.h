@@ -37,6 +37,8 @@ public:
     static const char* line(int index);
 
     Story_View();
+    // Story_Level is let go with the overlay it points to.
+    ~Story_View() override;
 
     // 1 opens the overlay, posing the ponies for the step UsE_Tag is at, and has it speak; 0 closes it; other
     // values do nothing. Opened at the first story puzzle, it always tells the intro, so a replay that kept

@@ -114,6 +114,11 @@ TEST_F(Story_ViewTest, ClosedOverlayIsParkedInvisibleAndLetsTouchesThrough) {
     EXPECT_FALSE(story->isKeyBackOn());
     h.advance(2.0f);
     EXPECT_TRUE(story->isKeyBackOn());
+
+    // The overlay lives as long as its puzzle layer, and Story_Level does not outlive it.
+    h.run(eng::Scene::create());
+    h.frames(2);
+    EXPECT_EQ(Story_Level, nullptr);
 }
 
 TEST_F(Story_ViewTest, IntroCallsTheBabyAnswersAndTheStoryClosesItself) {
