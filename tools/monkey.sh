@@ -26,7 +26,8 @@ runner="$build/platform/desktop/pony-care"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Closures run later by actions and timers are where a captured local outlives its frame: check for that too.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
+# Without the TLS interception, as in tools/test.sh: the leak checker misreads the GL driver's dynamic TLS otherwise.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 work=$(mktemp -d)
@@ -43,12 +44,6 @@ for seed in "${seeds[@]}"; do
     start=$SECONDS
     status=0
     play "$seed" || status=$?
-    # A run that played to its end and then lost its leak checker's tracer at exit plays once more.
-    if [ "$status" != 0 ] && [ "$(/usr/bin/python3 tools/failed-tests.py --log "$work/$seed.log")" = rerun ]; then
-      echo "monkey: seed $seed: the leak checker's tracer crashed at exit; playing it again" >&2
-      status=0
-      play "$seed" || status=$?
-    fi
     echo "$status $((SECONDS - start))" >"$work/$seed.status"
   ) &
   pids+=($!)
