@@ -15,6 +15,7 @@ class SpinWheel;
 class DailyChallenge;
 class PixelCollision;
 class Story_View;
+class Power_Purchase_Screen;
 
 // Layout, set once at launch by GameApplication.
 extern bool isIphon5;        // wide-screen layout: every scene squeezes its layer to 80 % width
@@ -85,6 +86,9 @@ extern setting_panel* JV_setting;
 extern setting_panel* FP_setting;
 extern setting_panel* BS_Setting;
 extern setting_panel* BSM_Setting;
+// The power-up shop of the bubble level game and of the bubble challenge game, set by the scene that builds it.
+extern Power_Purchase_Screen* Power_Popup;
+extern Power_Purchase_Screen* Power_Popup_Mini;
 extern Hand_Indication* Hand_spot;
 extern Hand_Indication* Hand_Jigsaw_Hand;
 extern Hand_Indication* Hand_Memory_Match;

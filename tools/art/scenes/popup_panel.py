@@ -117,5 +117,5 @@ def build(out):
     for name, picture in sorted(pictures.items()):
         out.png(name, picture)
     atlas.write_sprite_atlas(out, "popup_panel_atlas", sorted(pictures.items()))
-    bmfont.write(out, "font.fnt", "PoetsenOne_Regular.ttf", 60, bmfont.DIGITS + "+-x:/ ", palette.GOLD,
+    bmfont.write(out, "font.fnt", "PoetsenOne_Regular.ttf", 60, bmfont.BASIC, palette.GOLD,
                  outline=palette.darker(palette.ORANGE, 0.45), outline_width=5)
