@@ -4,6 +4,7 @@
 // that kept UsE_Tag opens the story at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
