@@ -5,8 +5,8 @@
 
 namespace eng {
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events,
-                     float duration)
+SkeletonClip::SkeletonClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
+                           std::vector<Event> events, float duration)
     : m_name(std::move(name)), m_timelines(std::move(timelines)), m_events(std::move(events)), m_duration(duration) {
     for (const auto& timeline : m_timelines) {
         m_propertyIds.push_back(timeline->getPropertyId());
@@ -14,7 +14,7 @@ Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> ti
     std::sort(m_propertyIds.begin(), m_propertyIds.end());
 }
 
-float Animation::poseTime(float trackTime, bool loop) const {
+float SkeletonClip::poseTime(float trackTime, bool loop) const {
     if (m_duration <= 0) {
         return 0;
     }
@@ -24,18 +24,18 @@ float Animation::poseTime(float trackTime, bool loop) const {
     return std::min(trackTime, m_duration);
 }
 
-void Animation::apply(Skeleton& skeleton, float trackTime, bool loop) const {
+void SkeletonClip::apply(Skeleton& skeleton, float trackTime, bool loop) const {
     const float time = poseTime(trackTime, loop);
     for (const auto& timeline : m_timelines) {
         timeline->apply(skeleton, time);
     }
 }
 
-bool Animation::drives(uint64_t propertyId) const {
+bool SkeletonClip::drives(uint64_t propertyId) const {
     return std::binary_search(m_propertyIds.begin(), m_propertyIds.end(), propertyId);
 }
 
-void Animation::setUndrivenToSetupPose(const Animation& next, Skeleton& skeleton) const {
+void SkeletonClip::setUndrivenToSetupPose(const SkeletonClip& next, Skeleton& skeleton) const {
     for (const auto& timeline : m_timelines) {
         if (!next.drives(timeline->getPropertyId())) {
             timeline->setToSetupPose(skeleton);

@@ -12,11 +12,12 @@ namespace eng {
 
 class Skeleton;
 
-// A named set of timelines; its duration (seconds) runs to its last key of any kind.
-class Animation final {
+// A named set of timelines; its duration (seconds) runs to its last key of any kind. Named apart from the frame
+// animation eng::Animation of engine/ui: two classes of one name in one program share their inline members.
+class SkeletonClip final {
 public:
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events,
-              float duration);
+    SkeletonClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events,
+                 float duration);
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
@@ -30,7 +31,7 @@ public:
     bool drives(uint64_t propertyId) const;
     // Returns to the setup pose whatever this animation drives and `next` does not, so a property keyed only by
     // the animation that was replaced does not stay frozen in its last pose.
-    void setUndrivenToSetupPose(const Animation& next, Skeleton& skeleton) const;
+    void setUndrivenToSetupPose(const SkeletonClip& next, Skeleton& skeleton) const;
 
 private:
     std::string m_name;

@@ -10,13 +10,13 @@ namespace eng {
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {}
 
-const Animation* AnimationState::findAnimation(int trackIndex, const std::string& name) const {
+const SkeletonClip* AnimationState::findAnimation(int trackIndex, const std::string& name) const {
     if (trackIndex < 0) {
         log("skeleton %s: track %d does not exist; '%s' not played", m_data->getName().c_str(), trackIndex,
             name.c_str());
         return nullptr;
     }
-    const Animation* animation = m_data->findAnimation(name);
+    const SkeletonClip* animation = m_data->findAnimation(name);
     if (animation == nullptr) {
         log("skeleton %s: no animation '%s'", m_data->getName().c_str(), name.c_str());
     }
@@ -31,7 +31,7 @@ AnimationState::Track& AnimationState::track(int trackIndex) {
 }
 
 TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name, bool loop) {
-    const Animation* animation = findAnimation(trackIndex, name);
+    const SkeletonClip* animation = findAnimation(trackIndex, name);
     if (animation == nullptr) {
         return nullptr;
     }
@@ -45,7 +45,7 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name
 }
 
 TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
-    const Animation* animation = findAnimation(trackIndex, name);
+    const SkeletonClip* animation = findAnimation(trackIndex, name);
     if (animation == nullptr) {
         return nullptr;
     }
@@ -142,7 +142,7 @@ void AnimationState::advance(int trackIndex, Track& t, float seconds) {
 }
 
 void AnimationState::collectEvents(int trackIndex, const TrackEntry& entry, float from, float to) {
-    const Animation& animation = entry.getAnimation();
+    const SkeletonClip& animation = entry.getAnimation();
     const std::vector<Event>& keys = animation.getEvents();
     if (keys.empty() || to <= from) {
         return;
@@ -167,7 +167,7 @@ void AnimationState::apply(Skeleton& skeleton) {
         if (!t.current) {
             continue;
         }
-        for (const Animation* old : t.replaced) {
+        for (const SkeletonClip* old : t.replaced) {
             old->setUndrivenToSetupPose(t.current->getAnimation(), skeleton);
         }
         t.replaced.clear();

@@ -46,14 +46,14 @@ private:
     struct Track {
         std::unique_ptr<TrackEntry> current;
         std::deque<std::unique_ptr<TrackEntry>> queue;
-        std::vector<const Animation*> replaced;  // not yet returned to the setup pose
+        std::vector<const SkeletonClip*> replaced;  // not yet returned to the setup pose
     };
     struct FiredEvent {
         int trackIndex;
         const Event* event;
     };
 
-    const Animation* findAnimation(int trackIndex, const std::string& name) const;
+    const SkeletonClip* findAnimation(int trackIndex, const std::string& name) const;
     Track& track(int trackIndex);
     void advance(int trackIndex, Track& track, float seconds);
     void collectEvents(int trackIndex, const TrackEntry& entry, float from, float to);

@@ -49,8 +49,8 @@ public:
     TrackEntry* getCurrent(int trackIndex = 0) const { return m_state->getCurrent(trackIndex); }
 
     // Animations in the order of the file, with their durations in seconds.
-    const std::vector<std::unique_ptr<Animation>>& getAnimations() const { return m_data->getAnimations(); }
-    const Animation* findAnimation(const std::string& name) const { return m_data->findAnimation(name); }
+    const std::vector<std::unique_ptr<SkeletonClip>>& getAnimations() const { return m_data->getAnimations(); }
+    const SkeletonClip* findAnimation(const std::string& name) const { return m_data->findAnimation(name); }
 
     void setToSetupPose();
     void setBonesToSetupPose();

@@ -23,7 +23,7 @@ void SkeletonData::addEvent(EventData event) {
     m_events.push_back(std::make_unique<EventData>(std::move(event)));
 }
 
-void SkeletonData::addAnimation(std::unique_ptr<Animation> animation) {
+void SkeletonData::addAnimation(std::unique_ptr<SkeletonClip> animation) {
     m_animations.push_back(std::move(animation));
 }
 
@@ -70,7 +70,7 @@ const EventData* SkeletonData::findEvent(const std::string& name) const {
     return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
+const SkeletonClip* SkeletonData::findAnimation(const std::string& name) const {
     for (const auto& animation : m_animations) {
         if (animation->getName() == name) {
             return animation.get();

@@ -23,7 +23,7 @@ public:
     void addSlot(SlotData slot);
     Skin& addSkin(std::string name);
     void addEvent(EventData event);
-    void addAnimation(std::unique_ptr<Animation> animation);
+    void addAnimation(std::unique_ptr<SkeletonClip> animation);
     void setAtlas(std::shared_ptr<const Atlas> atlas) { m_atlas = std::move(atlas); }
     // Setup-pose size the editor reports, in points.
     void setSize(float width, float height);
@@ -34,7 +34,7 @@ public:
     const std::vector<BoneData>& getBones() const { return m_bones; }
     const std::vector<SlotData>& getSlots() const { return m_slots; }
     const std::vector<std::unique_ptr<Skin>>& getSkins() const { return m_skins; }
-    const std::vector<std::unique_ptr<Animation>>& getAnimations() const { return m_animations; }
+    const std::vector<std::unique_ptr<SkeletonClip>>& getAnimations() const { return m_animations; }
     const std::shared_ptr<const Atlas>& getAtlas() const { return m_atlas; }
     float getWidth() const { return m_width; }
     float getHeight() const { return m_height; }
@@ -48,14 +48,14 @@ public:
     // The skin named "default", holding what no named skin replaces.
     const Skin* getDefaultSkin() const { return findSkin("default"); }
     const EventData* findEvent(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletonClip* findAnimation(const std::string& name) const;
 
 private:
     std::vector<BoneData> m_bones;
     std::vector<SlotData> m_slots;
     std::vector<std::unique_ptr<Skin>> m_skins;
     std::vector<std::unique_ptr<EventData>> m_events;
-    std::vector<std::unique_ptr<Animation>> m_animations;
+    std::vector<std::unique_ptr<SkeletonClip>> m_animations;
     std::unordered_map<std::string, int> m_boneIndex;
     std::unordered_map<std::string, int> m_slotIndex;
     std::shared_ptr<const Atlas> m_atlas;

@@ -563,7 +563,7 @@ void Reader::readAnimation(const std::string& name, const Json& map) {
             }
         }
     }
-    m_data->addAnimation(std::make_unique<Animation>(name, std::move(timelines), std::move(events), duration));
+    m_data->addAnimation(std::make_unique<SkeletonClip>(name, std::move(timelines), std::move(events), duration));
 }
 
 void Reader::readSlotTimelines(const Json& slots, std::vector<std::unique_ptr<Timeline>>& timelines,

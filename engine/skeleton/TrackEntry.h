@@ -7,9 +7,9 @@ namespace eng {
 // One animation playing, or queued, on a track of an AnimationState. Valid until it leaves its track.
 class TrackEntry final {
 public:
-    TrackEntry(const Animation& animation, bool loop) : m_animation(animation), m_loop(loop) {}
+    TrackEntry(const SkeletonClip& animation, bool loop) : m_animation(animation), m_loop(loop) {}
 
-    const Animation& getAnimation() const { return m_animation; }
+    const SkeletonClip& getAnimation() const { return m_animation; }
     bool getLoop() const { return m_loop; }
     // Seconds it has played.
     float getTrackTime() const { return m_trackTime; }
@@ -23,7 +23,7 @@ public:
 private:
     friend class AnimationState;
 
-    const Animation& m_animation;
+    const SkeletonClip& m_animation;
     bool m_loop;
     float m_trackTime = 0;
     float m_delay = 0;

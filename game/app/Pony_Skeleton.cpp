@@ -109,7 +109,7 @@ void stopAnimationPlay(eng::Node* scene) {
 }
 
 float idleAnimationWait(const eng::SkeletonAnimation& pony, int k) {
-    const eng::Animation* animation = pony.findAnimation(idleAnimationName(k));
+    const eng::SkeletonClip* animation = pony.findAnimation(idleAnimationName(k));
     return animation != nullptr ? animation->getDuration() : kMissingIdleWait;
 }
 

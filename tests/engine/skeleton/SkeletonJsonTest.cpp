@@ -181,7 +181,7 @@ TEST(SkeletonJsonTest, SmallFaultsAreLoggedAndDefaulted) {
     EXPECT_TRUE(log.contains("ghost: no such bone"));
     EXPECT_TRUE(log.contains("attachment 'missing' is in no skin"));
     EXPECT_TRUE(log.contains("event 'undeclared' is not declared"));
-    const Animation* a = data->findAnimation("a");
+    const SkeletonClip* a = data->findAnimation("a");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getTimelines().size(), 2u);
     EXPECT_FLOAT_EQ(a->getDuration(), 2.0f);

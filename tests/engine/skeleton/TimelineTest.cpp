@@ -12,7 +12,7 @@ namespace {
 class TimelineTest : public ::testing::Test {
 protected:
     void pose(const char* animation, float time) {
-        const Animation* a = m_data->findAnimation(animation);
+        const SkeletonClip* a = m_data->findAnimation(animation);
         ASSERT_NE(a, nullptr) << animation;
         a->apply(m_skeleton, time, false);
         m_skeleton.updateWorldTransform();

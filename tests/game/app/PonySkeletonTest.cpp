@@ -103,7 +103,7 @@ TEST_F(PonySkeletonTest, TheShadowHasThePonysAnimationsWithTheirDurations) {
     ASSERT_NE(shadow->getSkeletonData(), nullptr);
     EXPECT_NE(shadow->findSlot("shadow"), nullptr);
     for (const std::string& name : kAnimations) {
-        const eng::Animation* own = shadow->findAnimation(name);
+        const eng::SkeletonClip* own = shadow->findAnimation(name);
         ASSERT_NE(own, nullptr) << name;
         EXPECT_EQ(own->getDuration(), pony->findAnimation(name)->getDuration()) << name;
     }
