@@ -11,6 +11,7 @@ const char* fontList = "bauhaus 93.ttf";
 
 int Character_Selection = 1;
 int isSound = 1;
+bool sound_effect = false;
 int total_life = 4;
 int Minigame_Timer = 120;
 int Hidden_Object_Minigame_Timer = 120;

@@ -28,7 +28,9 @@ bool waterWaveRepaints(int logicValue, int waterColor) { return logicValue > 0 &
 
 std::vector<int> hexBallsToColor(const BubbleBoard& board, int poppedCell, const BubbleCellTest& hasSprite) {
     std::vector<int> cells;
-    if (poppedCell < 0 || poppedCell >= BubbleBoard::kCells || !isColorBall(board.ballGrid[at(poppedCell)])) return cells;
+    if (poppedCell < 0 || poppedCell >= BubbleBoard::kCells || !isColorBall(board.ballGrid[at(poppedCell)])) {
+        return cells;
+    }
     for (int direction = 0; direction < 6; ++direction) {
         const int next = BubbleBoard::getNextBallWithDirection(poppedCell, direction);
         if (next >= 0 && board.ballLogic[at(next)] == kBallHex && hasSprite(next)) cells.push_back(next);

@@ -6,7 +6,9 @@ namespace {
 
 size_t at(int cell) { return static_cast<size_t>(cell); }
 
-bool listed(const std::vector<int>& cells, int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+bool listed(const std::vector<int>& cells, int cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
 
 // Breadth-first from the cells already in `group`: neighbours in the band holding `color` or a rainbow ball.
 void growColorGroup(const BubbleBoard& board, int color, const BubbleRowTest& rowInBand, std::vector<int>& group) {

@@ -140,7 +140,8 @@ TEST(BubbleBoard, ARefillMovesTheBoardDownAndPutsNewRowsOnTop) {
 
     board.loadLayoutRows(71, 20);
     for (int column = 0; column < 10; ++column) {
-        EXPECT_EQ(board.ballLogic[static_cast<size_t>(BubbleBoard::cellAt(16, column))], gLevelBallType[70][16][column]);
+        EXPECT_EQ(board.ballLogic[static_cast<size_t>(BubbleBoard::cellAt(16, column))],
+                  gLevelBallType[70][16][column]);
     }
     EXPECT_EQ(board.ballLogic[static_cast<size_t>(BubbleBoard::cellAt(36, 4))], 3) << "rows below 20 keep their balls";
 }
