@@ -21,6 +21,7 @@ constexpr const char* kRemoverTimer = "onRemoveColorEffectTimer";
 constexpr const char* kItemBombTimer = "onRemoveBombByItemEffectTimer";
 constexpr float kTickInterval = 0.04f;
 constexpr int kToolPoints = 14;
+constexpr int kGrowActionTag = 31;
 constexpr int kHammerMark = Bubble_Game::kCellMarkTagFirst;
 constexpr int kBrushMarkLast = Bubble_Game::kCellMarkTagFirst + BubbleBoard::kColumns - 1;
 constexpr int kRemoverMarkLast = Bubble_Game::kCellMarkTagLast;
@@ -143,8 +144,10 @@ void Bubble_Items::loadSpecialShot(int item) {
         const std::string image = "bubble_" + std::to_string(value) + ".png";
         if (auto* ready = dynamic_cast<eng::Sprite*>(m_game.getChildByTag(Bubble_Game::kCurrentBallTag))) {
             ready->setTexture(image);
+            // A quick second load must not stack its growth on the first one's.
+            ready->stopActionByTag(kGrowActionTag);
             ready->setScale(widthScale() * 0.4f);
-            ready->runAction(eng::ScaleBy::create(0.1f, 2.5f));
+            ready->runAction(eng::ScaleTo::create(0.1f, widthScale()))->setTag(kGrowActionTag);
         }
         if (eng::Sprite* cannonBall = m_game.getCannonBall()) cannonBall->setTexture(image);
     }
