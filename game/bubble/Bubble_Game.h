@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Types.h"
@@ -18,13 +19,17 @@ class Ref;
 class Sprite;
 }  // namespace eng
 
+class Power_Purchase_Screen;
 class setting_panel;
+class Bubble_Cats;
+class Bubble_Items;
+class Bubble_Specials;
 
 // What the level game and the challenge game do differently; everything else is the one scene Bubble_Game.
 struct Bubble_Table {
-    const char* name;             // the scene class, for the log
     bool levelGame;               // level number, cats, boss, top bar, level progress and the result popup
     setting_panel** panelGlobal;  // BS_Setting or BSM_Setting
+    Power_Purchase_Screen** shopGlobal;  // Power_Popup or Power_Popup_Mini
     bool hideBanner;              // the bottom banner goes at entry
     float readyDelay;             // seconds before the ready drop starts
     int readyOvershootBalls;      // the ready drop lifts the board this many balls too high, then settles
@@ -217,6 +222,7 @@ public:
     eng::Sprite* getCheckMark() const { return m_checkMark; }
     eng::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
     setting_panel* getPanel() const { return m_panel; }
+    Power_Purchase_Screen* getShop() const { return m_shop; }
     // The item the character brings along (item 4 for character 1): its button is the selected pad and never locks.
     int ownItem() const;
 
@@ -296,6 +302,9 @@ public:
     void bossShootBalls();
     // The board came down by a descent step.
     void onBoardDescended();
+    // The set-up of a level game: the boss (on a boss level) and the cats riding their balls.
+    void buildBoss();
+    void placeCats();
 
 protected:
     explicit Bubble_Game(const Bubble_Table& table);
@@ -340,12 +349,14 @@ private:
     void gameSuccessBallMoveBezier(int count);
     void onGameSuccessBallMoveTimer(float dt);
     void ongameSuccessOneBallMoveBezierEnd(eng::Node* ball);
+    void startFinalShower();
     void resultStep();
     void onShowNewCharacterEnd();
     void openShop();
 
     const Bubble_Table& m_table;
     setting_panel* m_panel = nullptr;
+    Power_Purchase_Screen* m_shop = nullptr;
     eng::Sprite* m_shot = nullptr;
     eng::Sprite* m_cannon = nullptr;
     eng::Sprite* m_cannonBall = nullptr;
@@ -369,5 +380,10 @@ private:
     eng::Sprite* m_checkMark = nullptr;
     eng::ProgressTimer* m_radialTimer = nullptr;
     eng::Sprite* m_shopButton = nullptr;
+    bool m_poppingDone = false;
+    bool m_finalShower = false;
     bool m_resultShown = false;
+    std::unique_ptr<Bubble_Specials> m_specials;
+    std::unique_ptr<Bubble_Items> m_items;
+    std::unique_ptr<Bubble_Cats> m_cats;
 };

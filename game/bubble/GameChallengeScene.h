@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/app/Screen_Template.h"
+#include "game/bubble/Bubble_Game.h"
 
-// The bubble challenge game. Until it is built, its scene is an empty screen that says so in the log.
-class GameChallengeScene final : public Screen_Template {
+// The bubble challenge, mini-game 9: a board from one of the layouts of levels 71..100 and 100 shots; a board shot
+// far enough down is pulled lower and refilled with 20 new rows. It ends well when the shots run out or the top row
+// is cleared (the best score is stored), and badly when a ball passes the lose line. No cats, no boss, no level.
+class GameChallengeScene final : public Bubble_Game {
 public:
     static eng::Scene* scene();
 
     GameChallengeScene();
-
-private:
-    void buildContent() override;
 };

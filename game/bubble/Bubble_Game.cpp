@@ -1,0 +1,753 @@
+#include "game/bubble/Bubble_Game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/app/AdNetworkBridge.h"
+#include "game/app/Globals.h"
+#include "game/bubble/BubbleLevelTables.h"
+#include "game/bubble/Bubble_Cats.h"
+#include "game/bubble/Bubble_Items.h"
+#include "game/bubble/Bubble_Specials.h"
+#include "game/bubble/CommonUtiles.h"
+#include "game/bubble/Power_Purchase_Screen.h"
+#include "game/screens/setting_panel.h"
+
+namespace {
+
+constexpr int kLevelCount = kBubbleLevelCount;
+constexpr float kDescentInterval = 0.1f;
+constexpr int kRadialFullSteps = 900;
+// The ready drop and the fast drop move at this many fScaleN units a second.
+constexpr float kDropSpeed = 250.0f;
+
+const Bubble_Table kLevelTable{
+    .levelGame = true,
+    .panelGlobal = &BS_Setting,
+    .shopGlobal = &Power_Popup,
+    .hideBanner = true,
+    .readyDelay = 0.0f,
+    .readyOvershootBalls = 1,
+    .celebrationDelay = 0.5f,
+    .scoreBarX = 443.0f,
+    .scoreBarFactor = 0.55f,
+    .starFactor = 0.8f,
+    .shopButtonDesign = {492.0f, 858.0f},
+    .powerButtonDesign = {545.0f, 858.0f},
+};
+const Bubble_Table kChallengeTable{
+    .levelGame = false,
+    .panelGlobal = &BSM_Setting,
+    .shopGlobal = &Power_Popup_Mini,
+    .hideBanner = false,
+    .readyDelay = 1.0f,
+    .readyOvershootBalls = 3,
+    .celebrationDelay = 1.5f,
+    .scoreBarX = 450.0f,
+    .scoreBarFactor = 0.5f,
+    .starFactor = 0.7f,
+    .shopButtonDesign = {520.0f, 858.0f},
+    .powerButtonDesign = {575.0f, 858.0f},
+};
+
+Screen_Template::Options bubbleOptions() {
+    Screen_Template::Options options;
+    options.squeeze = Screen_Template::Squeeze::YAboutCentre;
+    options.keyBackAfterTwoSeconds = false;
+    options.topCentreAnchor = false;
+    options.viewScale = Screen_Template::ViewScale::None;
+    return options;
+}
+
+std::string ballImage(int value) {
+    return "bubble_" + std::to_string(value) + ".png";
+}
+
+std::string formatInt(int value) {
+    return std::to_string(value);
+}
+
+float widthScale() {
+    return fScaleX * fScaleRetina;
+}
+
+// Level bands of the descent step, in fScaleX units.
+float descentStepFor(int level) {
+    if (level <= 20) return 0.4f;
+    if (level <= 40) return 0.6f;
+    if (level <= 60) return 0.7f;
+    if (level <= 80) return 0.9f;
+    if (level <= 100) return 1.0f;
+    if (level <= 120) return 1.05f;
+    return 1.1f;
+}
+
+struct BossBand {
+    int life;
+    int interval;
+};
+
+BossBand bossBandFor(int level) {
+    if (level <= 30) return {2, 3};
+    if (level <= 60) return {2, 2};
+    if (level <= 90) return {3, 3};
+    return {3, 2};
+}
+
+// A design point on the window, landscape or portrait.
+eng::Vec2 designPoint(eng::Vec2 point) {
+    const float w = winSize.width;
+    const float h = winSize.height;
+    if (w > h) {
+        return {point.x * w / 1024.0f, point.y * h / 768.0f};
+    }
+    return {point.x * w / 768.0f, point.y * h / 1024.0f};
+}
+
+}  // namespace
+
+const Bubble_Table& bubbleLevelTable() {
+    return kLevelTable;
+}
+
+const Bubble_Table& bubbleChallengeTable() {
+    return kChallengeTable;
+}
+
+Bubble_Game::Bubble_Game(const Bubble_Table& table)
+    : Screen_Template(bubbleOptions()),
+      m_table(table),
+      m_specials(std::make_unique<Bubble_Specials>(*this)),
+      m_items(std::make_unique<Bubble_Items>(*this, *m_specials)),
+      m_cats(std::make_unique<Bubble_Cats>(*this)) {
+    sameBalls.fill(-1);
+    bombBalls.fill(-1);
+    itemBombBalls.fill(-1);
+    removeColorBalls.fill(-1);
+    bossBallCells.fill(-1);
+    for (auto& pair : catCells) {
+        pair = {-1, -1};
+    }
+}
+
+Bubble_Game::~Bubble_Game() {
+    if (*m_table.panelGlobal == m_panel) {
+        *m_table.panelGlobal = nullptr;
+    }
+    if (*m_table.shopGlobal == m_shop) {
+        *m_table.shopGlobal = nullptr;
+    }
+}
+
+// --- Geometry ---
+
+eng::Vec2 Bubble_Game::getBallPosition(int row, int column) const {
+    const BubblePoint p = geometry.getBallPosition(row, column);
+    return {p.x, p.y};
+}
+
+eng::Vec2 Bubble_Game::cellPosition(int cell) const {
+    return getBallPosition(BubbleBoard::rowOf(cell), BubbleBoard::columnOf(cell));
+}
+
+eng::Sprite* Bubble_Game::ballSprite(int cell) const {
+    if (cell < 0 || cell >= BubbleBoard::kCells) {
+        return nullptr;
+    }
+    return dynamic_cast<eng::Sprite*>(const_cast<Bubble_Game*>(this)->getChildByTag(kBallTagBase + cell));
+}
+
+bool Bubble_Game::rowInVisibleBand(int row) const {
+    return geometry.rowCenterY(row) < winSize.height + 200.0f;
+}
+
+bool Bubble_Game::rowInFlushBand(int row) const {
+    const float y = geometry.rowCenterY(row);
+    return y > currentBallPos.y && y < winSize.height + 200.0f;
+}
+
+eng::Sprite* Bubble_Game::addBallSprite(int cell, int value) {
+    const eng::Vec2 p = cellPosition(cell);
+    eng::Sprite* ball = CommonUtiles::newSpriteWidth(ballImage(value), p.x, p.y, this, 1, true, 1.0f);
+    ball->setTag(kBallTagBase + cell);
+    board.setBall(cell, value);
+    return ball;
+}
+
+void Bubble_Game::showBallImage(eng::Sprite* sprite, int value) const {
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->setTexture(ballImage(value));
+    sprite->setScale(widthScale());
+}
+
+void Bubble_Game::removeBallSprite(int cell) {
+    if (eng::Sprite* ball = ballSprite(cell)) {
+        ball->removeFromParentAndCleanup(true);
+    }
+}
+
+bool Bubble_Game::isBossBallCell(int cell) const {
+    return std::find(bossBallCells.begin(), bossBallCells.end(), cell) != bossBallCells.end();
+}
+
+int Bubble_Game::ownItem() const {
+    static constexpr std::array<int, 5> kOwnItemOfCharacter = {4, 0, 2, 6, 5};
+    const int index = std::clamp(characterNumber, 1, 5) - 1;
+    return kOwnItemOfCharacter[static_cast<size_t>(index)];
+}
+
+// --- Set-up ---
+
+void Bubble_Game::buildContent() {
+    Touch_Disable();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    how_open = 4;
+    m_panel = setting_panel::create();
+    if (m_panel != nullptr) {
+        addChild(m_panel, 99);
+    }
+    *m_table.panelGlobal = m_panel;
+    m_shop = eng::create<Power_Purchase_Screen>();
+    if (m_shop != nullptr) {
+        addChild(m_shop, 100);
+    }
+    *m_table.shopGlobal = m_shop;
+    if (m_table.hideBanner) {
+        AdNetworkBridge::Hide_Banner();
+    }
+
+    getValue();
+    setGeometry();
+    for (int k = 0; k < kItemCount; ++k) {
+        itemCount[static_cast<size_t>(k)] =
+            eng::Settings::getInstance().getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
+    }
+    const BossBand band = bossBandFor(currentLevel);
+    bossMaxLife = bossLife = band.life;
+    bossShotInterval = band.interval;
+    loadBoard();
+    shotVelocity = {0.0f, 30.0f * fScaleN};
+
+    buildDisplay();
+    buildBoardSprites();
+    saveKeyValue("int", "target_score", targetScore, false, 0.0);
+    if (m_table.levelGame) {
+        buildBoss();
+        placeCats();
+        m_catTotalLabel->setString(formatInt(catTotal));
+    }
+    dealFirstBalls();
+    buildBottom();
+
+    Touch_Enable();
+    setRotation(-90.0f);
+}
+
+void Bubble_Game::getValue() {
+    eng::Settings& store = eng::Settings::getInstance();
+    if (m_table.levelGame) {
+        currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
+        highScore = store.getInt("highscore" + std::to_string(currentLevel), 0);
+        store.setInt("mapcenter_level", currentLevel);
+    } else {
+        challengeHighScore = store.getInt("challenge_highscore", 0);
+        shotsLeft = 100;
+    }
+    completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
+    coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
+    characterNumber = store.getInt("character_id", 0) + 1;
+    // No level of the table carries the boss: its layouts leave cell 5 to the level's own balls.
+    isBossLevel = false;
+}
+
+void Bubble_Game::setGeometry() {
+    geometry = BubbleGeometry::forWindow(winSize.width, winSize.height, fScaleX);
+    cannonBaseY = 0.14f * winSize.height;
+    shooterLineY = cannonBaseY + 90.0f * fScaleN - i5Width;
+    warnLineY = shooterLineY + 2.0f * geometry.ballSize;
+    readyCenterY = 0.5f * winSize.height;
+    currentBallPos = {0.5f * winSize.width, cannonBaseY + 10.0f * fScaleN - i5Width};
+    nextBallPos = {0.2f * winSize.width, cannonBaseY + 30.0f * fScaleN - i5Width};
+}
+
+void Bubble_Game::loadBoard() {
+    if (m_table.levelGame) {
+        board.loadLevel(currentLevel);
+        if (isBossLevel) {
+            board.setBall(5, kBallStoneFirst);
+        }
+        for (int slot = 0; slot < kCatSlots; ++slot) {
+            catCells[static_cast<size_t>(slot)] = {gLevelTargetCatPos[currentLevel - 1][slot][0],
+                                                   gLevelTargetCatPos[currentLevel - 1][slot][1]};
+        }
+        targetScore = 0;
+    } else {
+        board.loadLevel(71 + std::rand() % 30);
+        targetScore = 7000;
+    }
+}
+
+void Bubble_Game::buildBoardSprites() {
+    for (int cell = 0; cell < BubbleBoard::kLayoutRows * BubbleBoard::kColumns; ++cell) {
+        const int value = board.ballGrid[static_cast<size_t>(cell)];
+        if (value <= 0) {
+            continue;
+        }
+        addBallSprite(cell, value);
+        if (m_table.levelGame) {
+            targetScore += 7;
+        }
+    }
+}
+
+void Bubble_Game::buildDisplay() {
+    const float winW = winSize.width;
+    const float winH = winSize.height;
+    if (m_table.levelGame) {
+        CommonUtiles::newBgSprite("bg_game.png", 512.0f, 384.0f, this, 0);
+    } else {
+        CommonUtiles::newBgSprite("bg_game.png", winW / 2.0f, winH / 2.0f, this, 0);
+    }
+    buildInfoPad();
+
+    m_checkMark = CommonUtiles::newSpriteWidth("icon_check.png", 0.0f, 12.0f * fScaleX - i5Width, this, 12, true, 0.5f);
+    m_checkMark->setVisible(false);
+    buildItemBar();
+    m_checkMark->setPositionX(m_itemButtons[0]->getPositionX());
+
+    if (m_table.levelGame) {
+        m_topBar = CommonUtiles::newSpriteWidth("top_ball_pad.png", winW / 2.0f,
+                                                geometry.gridTopY + geometry.ballSize / 2.0f - 4.0f * fScaleX, this,
+                                                1, true, 1.0f);
+        m_topBar->setAnchorPoint({0.5f, 0.0f});
+    }
+    m_warningLine = CommonUtiles::newSpriteWidth("dead_line.png", winW / 2.0f, shooterLineY, this, 0, true, 1.0f);
+    m_warningLine->setVisible(false);
+    m_warningLine->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::FadeOut::create(0.2f), eng::DelayTime::create(0.3f), eng::FadeIn::create(0.2f),
+                              eng::DelayTime::create(0.3f))));
+
+    m_swapArrow = CommonUtiles::newSpriteWidth("arrow1.png", nextBallPos.x, nextBallPos.y, this, 2, true, 1.4f);
+    m_swapArrow->runAction(eng::RepeatForever::create(eng::RotateBy::create(3.0f, -360.0f)));
+
+    m_cannon = CommonUtiles::newBgSprite("Canon_Move.png", 514.0f, 113.0f - i5Width, this, 2);
+    m_cannon->setAnchorPoint({0.5f, 0.0f});
+}
+
+void Bubble_Game::buildInfoPad() {
+    const float winW = winSize.width;
+    const float winH = winSize.height;
+    eng::Sprite* pad = CommonUtiles::newSpriteWidth("top_info_pad.png", winW / 2.0f, winH + 83.0f * fScaleX + i5Width,
+                                                    this, 6, true, 1.0f);
+    pad->setAnchorPoint({0.5f, 1.0f});
+    pad->setScale(pad->getScaleX() * 0.63f, pad->getScaleY() * 0.5f);
+    const float padY = pad->getPositionY() - pad->getContentSize().height * pad->getScaleY() / 2.0f;
+
+    m_coinIcon = CommonUtiles::newSpriteWidth("coin.png", 157.0f, 860.0f + i5Width, this, 6, true, 0.8f);
+    m_coinLabel = eng::Label::createWithBMFont("gold.fnt", formatInt(coinCount));
+    m_coinLabel->setScale(widthScale() * 0.6f);
+    m_coinLabel->setPosition(216.0f, 876.0f + i5Width);
+    addChild(m_coinLabel, 6);
+
+    if (m_table.levelGame) {
+        eng::Sprite* catPad = CommonUtiles::newSpriteWidth("top_cat_pad.png", 250.0f * fScaleX, padY, this, 6, true,
+                                                           0.8f);
+        catPad->setScaleX(catPad->getScaleX() * 0.75f);
+        m_catIcon = CommonUtiles::newSpriteWidth("icon_cat.png", 180.0f * fScaleX, padY, this, 6, true, 0.6f);
+        CommonUtiles::newSpriteWidth("slash.png", 250.0f * fScaleX, padY, this, 6, true, 0.8f);
+        const float labelY = winH - 12.0f * fScaleX + 125.0f + i5Width;
+        m_catFreedLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catFreed));
+        m_catFreedLabel->setScale(widthScale() * 0.6f);
+        m_catFreedLabel->setPosition(225.0f * fScaleX, labelY);
+        addChild(m_catFreedLabel, 6);
+        m_catTotalLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catTotal));
+        m_catTotalLabel->setScale(widthScale() * 0.6f);
+        m_catTotalLabel->setPosition(270.0f * fScaleX, labelY);
+        addChild(m_catTotalLabel, 6);
+    } else {
+        m_scoreLabel = eng::Label::createWithBMFont("font.fnt", "Score=0");
+        m_scoreLabel->setScale(widthScale() * 0.25f);
+        m_scoreLabel->setPosition(220.0f * fScaleX, 854.0f + i5Width);
+        addChild(m_scoreLabel, 6);
+        m_shotsLabel = eng::Label::createWithBMFont("white.fnt", formatInt(shotsLeft));
+        m_shotsLabel->setScale(widthScale() * 0.5f);
+        m_shotsLabel->setPosition(nextBallPos.x, nextBallPos.y - 35.0f * fScaleX + 130.0f);
+        addChild(m_shotsLabel, 6);
+    }
+    buildScoreBar(padY);
+
+    m_pauseButton = newMenuSprite("Common_pause.png", "Common_pause.png", "Common_pause.png", kPauseTag,
+                                  {881.0f, 879.0f + i5Width}, 0.9f);
+    m_pauseButton->setAnchorPoint({1.0f, 1.0f});
+    m_pauseButton->setEnabled(false);
+    eng::Menu* pauseMenu = eng::Menu::createWithItem(m_pauseButton);
+    pauseMenu->setPosition(eng::Vec2::ZERO);
+    addChild(pauseMenu, 6);
+}
+
+void Bubble_Game::buildScoreBar(float padY) {
+    eng::Sprite* frame = CommonUtiles::newSpriteWidth("top_progress_pad.png", m_table.scoreBarX * fScaleX, padY, this,
+                                                      6, true, m_table.scoreBarFactor);
+    m_scoreBar = eng::ProgressTimer::create(eng::Sprite::create("top_progress_timer.png"));
+    m_scoreBar->setType(eng::ProgressTimer::Type::Bar);
+    m_scoreBar->setMidpoint({0.0f, 0.5f});
+    m_scoreBar->setBarChangeRate({1.0f, 0.0f});
+    m_scoreBar->setAnchorPoint({0.0f, 0.5f});
+    m_scoreBar->setScale(widthScale() * m_table.scoreBarFactor);
+    m_scoreBar->setPosition(frame->getPositionX() - frame->getContentSize().width * frame->getScaleX() / 2.0f, padY);
+    m_scoreBar->setPercentage(0.0f);
+    addChild(m_scoreBar, 6);
+    for (int j = 0; j < 3; ++j) {
+        const float x = (435.0f + 40.0f * static_cast<float>(j)) * fScaleX;
+        CommonUtiles::newSpriteWidth("star_bg.png", x, padY, this, 6, true, m_table.starFactor);
+        eng::Sprite* star = CommonUtiles::newSpriteWidth("star.png", x, padY, this, 6, true, m_table.starFactor);
+        star->setVisible(false);
+        m_stars[static_cast<size_t>(j)] = star;
+    }
+}
+
+// The bar's places follow the window width so that all seven pads stay on the turned screen, which shows layer x
+// 128..896 only.
+void Bubble_Game::buildItemBar() {
+    const int own = ownItem();
+    const float y = 34.0f * fScaleY - i5Width;
+    const float spacing = 105.0f;
+    for (int k = 0; k < kItemCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const float x = winSize.width / 2.0f + spacing * static_cast<float>(k - 3);
+        const std::string pad = k == own ? "item_pad_select.png" : "item_pad.png";
+        eng::MenuItemSprite* button = newMenuSprite(pad, pad, pad, k + 1, {x, y}, fScaleY * fScaleRetina);
+        eng::Menu* menu = eng::Menu::createWithItem(button);
+        menu->setPosition(eng::Vec2::ZERO);
+        addChild(menu, 9);
+        if (!m_table.levelGame) {
+            button->setOpacity(220);
+            button->setEnabled(itemCount[i] >= 1);
+        }
+        m_itemButtons[i] = button;
+
+        const bool sleeping = itemCount[i] < 1 && k != own;
+        m_itemIcons[i] = CommonUtiles::newSpriteWidth(ballImage(31 + k), x, y, this, sleeping ? 8 : 10, true, 1.0f);
+        m_itemLocks[i] = CommonUtiles::newSpriteWidth("lock.png", x, y, this, 12, true, 1.0f);
+        m_itemLocks[i]->setVisible(completeLevel < itemUnlockLevel[k] - 1 && k != own);
+
+        const float top = y + button->getContentSize().height * button->getScaleY() / 2.0f;
+        m_itemLabels[i] = eng::Label::createWithBMFont("white.fnt", formatInt(itemCount[i]));
+        m_itemLabels[i]->setScale(widthScale() * 0.6f);
+        m_itemLabels[i]->setPosition(x, top + 4.0f * fScaleX);
+        addChild(m_itemLabels[i], 32);
+    }
+    const size_t ownIndex = static_cast<size_t>(own);
+    m_radialTimer = eng::ProgressTimer::create(eng::Sprite::create("effect_7.png"));
+    m_radialTimer->setType(eng::ProgressTimer::Type::Radial);
+    m_radialTimer->setScale(widthScale());
+    m_radialTimer->setPosition(m_itemButtons[ownIndex]->getPosition());
+    m_radialTimer->setPercentage(0.0f);
+    addChild(m_radialTimer, 11);
+}
+
+void Bubble_Game::buildBottom() {
+    for (int i = 0; i < kItemCount; ++i) {
+        CommonUtiles::newBgSprite("BS_Wood_Base.png", m_itemButtons[static_cast<size_t>(i)]->getPositionX(),
+                                  -51.0f - i5Width, this, 1);
+    }
+    const eng::Vec2 shop = designPoint(m_table.shopButtonDesign);
+    m_shopButton = CommonUtiles::newBgSprite("common_plus_Button.png", shop.x, shop.y + i5Width, this, 6);
+    const eng::Vec2 power = designPoint(m_table.powerButtonDesign);
+    CommonUtiles::newBgSprite("common_power_Button.png", power.x, power.y + i5Width, this, 6);
+}
+
+void Bubble_Game::dealFirstBalls() {
+    board.getBallTypes();
+    currentValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+    shotValue = currentValue;
+    nextValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+    m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(currentValue)), 70.0f, 50.0f, m_cannon, -1,
+                                                true, 1.0f);
+    generateNextBall();
+    scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_table.readyDelay, "onReadyTimer");
+}
+
+eng::MenuItemSprite* Bubble_Game::newMenuSprite(const std::string& normal, const std::string& selected,
+                                                const std::string& disabled, int tag, eng::Vec2 position,
+                                                float scale) {
+    eng::Sprite* pressed = eng::Sprite::create(selected);
+    pressed->setScale(1.1f);
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::create(normal), pressed,
+                                                            eng::Sprite::create(disabled),
+                                                            [this](eng::Ref* sender) { backCallBack(sender); });
+    item->setScale(scale);
+    item->setPosition(position);
+    item->setTag(tag);
+    return item;
+}
+
+void Bubble_Game::backCallBack(eng::Ref* sender) {
+    const auto* item = dynamic_cast<eng::Node*>(sender);
+    if (item == nullptr) {
+        return;
+    }
+    CommonUtiles::playBtnClkSound(5);
+    if (m_table.levelGame && (Resume_Value || m_shopButton->getNumberOfRunningActions() > 0)) {
+        return;
+    }
+    if (item->getTag() == kPauseTag) {
+        if (m_panel != nullptr) {
+            m_panel->Set_btn_position(1);
+        }
+        return;
+    }
+    onItemButton(item->getTag());
+}
+
+void Bubble_Game::saveKeyValue(const std::string& type, const std::string& key, int intValue, bool boolValue,
+                               double doubleValue) {
+    eng::Settings& store = eng::Settings::getInstance();
+    if (type == "int") {
+        store.setInt(key, intValue);
+    } else if (type == "bool") {
+        store.setBool(key, boolValue);
+    } else if (type == "double") {
+        store.setDouble(key, doubleValue);
+    }
+    store.flush();
+}
+
+void Bubble_Game::Update_Coin_Item() {
+    eng::Settings& store = eng::Settings::getInstance();
+    m_coinLabel->setString(formatInt(store.getInt("Total_Coin", 0)));
+    for (int k = 0; k < kItemCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
+        m_itemLabels[i]->setString(formatInt(itemCount[i]));
+    }
+}
+
+void Bubble_Game::openShop() {
+    if (m_shop != nullptr) {
+        m_shop->Entry_Exit_Effect(0);
+    }
+}
+
+// --- Ready animation ---
+
+void Bubble_Game::onReadyTimer(float) {
+    const float D = geometry.ballSize;
+    const float overshoot = D * static_cast<float>(m_table.readyOvershootBalls);
+    const float rows = static_cast<float>(board.getAllBallHeight());
+    const float lift = overshoot + rows * geometry.rowHeight - (winSize.height - readyCenterY);
+    const float v = kDropSpeed * fScaleN;
+    const auto readyMove = [&] {
+        return eng::Sequence::create(eng::MoveBy::create(lift / v, {0.0f, lift}),
+                                     eng::MoveBy::create(2.0f * overshoot / v, {0.0f, -overshoot}));
+    };
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = ballSprite(cell)) {
+                ball->runAction(readyMove());
+            }
+        }
+    }
+    for (eng::Sprite* rider : {bossSprite, bossCoverSprite}) {
+        if (rider != nullptr) {
+            rider->runAction(readyMove());
+        }
+    }
+    if (m_topBar != nullptr) {
+        m_topBar->runAction(
+            eng::Sequence::create(readyMove(), eng::CallFunc::create([this] { onGameReadyEnd(); })));
+    } else {
+        runAction(eng::Sequence::create(eng::DelayTime::create(lift / v + 2.0f * overshoot / v),
+                                        eng::CallFunc::create([this] { onGameReadyEnd(); })));
+    }
+    geometry.gridTopY += lift - overshoot;
+}
+
+void Bubble_Game::onGameReadyEnd() {
+    m_pauseButton->setEnabled(true);
+    Touch_Enable();
+    scheduleUpdate();
+    schedule([this](float dt) { checkCollisionTimer(dt); }, "checkCollisionTimer");
+    gameReady = true;
+    CommonUtiles::playBtnClkSound(11);
+    eng::Sprite* go = CommonUtiles::newSpriteWidth("ready_go.png", winSize.width / 2.0f, winSize.height / 2.0f, this,
+                                                   2, true, 1.0f);
+    go->runAction(eng::Sequence::create(eng::ScaleBy::create(0.2f, 1.2f), eng::ScaleBy::create(0.2f, 0.8f),
+                                        eng::DelayTime::create(1.0f), eng::FadeOut::create(0.5f),
+                                        eng::RemoveSelf::create()));
+}
+
+// --- Frame update ---
+
+void Bubble_Game::update(float dt) {
+    Update_Coin_Item();
+    if (Resume_Value) {
+        return;
+    }
+    if (descentTimer >= kDescentInterval) {
+        ++descentSteps;
+        moveTopPanel();
+        descentTimer = 0.0f;
+    }
+    descentTimer += dt;
+
+    for (int cell = 0; cell < BubbleBoard::kColumns; ++cell) {
+        if (const eng::Sprite* ball = ballSprite(cell)) {
+            geometry.gridTopY = ball->getPositionY();
+            break;
+        }
+    }
+    m_radialTimer->setPercentage(static_cast<float>(std::min(descentSteps, kRadialFullSteps)) * 100.0f /
+                                 static_cast<float>(kRadialFullSteps));
+    moveShot();
+
+    const int lowestCell = board.lowestOccupiedCell();
+    const int lowestRow = lowestCell < 0 ? -1 : BubbleBoard::rowOf(lowestCell);
+    const float lowestY = geometry.gridTopY - static_cast<float>(lowestRow) * geometry.rowHeight;
+    m_warningLine->setVisible(lowestY < warnLineY);
+    if (lowestY < shooterLineY) {
+        showGameOver(false);
+        return;
+    }
+    const bool bossAllows = !isBossLevel || geometry.gridTopY > winSize.height - 120.0f * fScaleX;
+    if (bossAllows && lowestY > 2.0f * geometry.rowHeight + readyCenterY && boardSettled && !fastDropping &&
+        getChildByTag(kShotTag) == nullptr) {
+        startFastDrop(lowestY);
+    }
+}
+
+void Bubble_Game::moveShot() {
+    if (m_shot == nullptr) {
+        return;
+    }
+    if (shotVelocity.y < 0.1f * fScaleX) {
+        shotVelocity.y = 0.1f * fScaleX;
+    }
+    eng::Vec2 p = m_shot->getPosition() + shotVelocity;
+    if (shotValue != kBallFire) {
+        const float right = winSize.width - geometry.gridLeftX;
+        if (p.x < geometry.gridLeftX) {
+            CommonUtiles::playBtnClkSound(15);
+            p.x = geometry.gridLeftX;
+            shotVelocity.x = -shotVelocity.x;
+        } else if (p.x > right) {
+            CommonUtiles::playBtnClkSound(15);
+            p.x = right;
+            shotVelocity.x = -shotVelocity.x;
+        }
+    }
+    m_shot->setPosition(p);
+    const eng::Rect box = m_shot->getBoundingBox();
+    if (box.getMinX() > winSize.width || box.getMaxX() < 0.0f || box.getMaxY() < 0.0f ||
+        box.getMinY() > winSize.height + 200.0f) {
+        m_shot->removeFromParentAndCleanup(true);
+        m_shot = nullptr;
+        boardSettled = true;
+        // The challenge ends after the drop that follows its last shot; a last shot that meets no ball has no drop.
+        if (!m_table.levelGame && shotsLeft <= 0) {
+            showGameOver(true);
+        }
+    }
+}
+
+void Bubble_Game::lowerBoard(float dy) {
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = ballSprite(cell)) {
+                ball->setPositionY(ball->getPositionY() - dy);
+            }
+        }
+    }
+    for (int tag = kCellMarkTagFirst; tag <= kCellMarkTagLast; ++tag) {
+        if (eng::Node* mark = getChildByTag(tag)) {
+            mark->setPositionY(mark->getPositionY() - dy);
+        }
+    }
+    for (eng::Sprite* rider : {m_topBar, bossSprite, bossCoverSprite}) {
+        if (rider != nullptr) {
+            rider->setPositionY(rider->getPositionY() - dy);
+        }
+    }
+    geometry.gridTopY -= dy;
+}
+
+void Bubble_Game::moveTopPanel() {
+    if (Resume_Value || fastDropping) {
+        return;
+    }
+    const float step = m_table.levelGame ? descentStepFor(currentLevel) * fScaleX : 0.4f * fScaleY;
+    lowerBoard(step);
+    onBoardDescended();
+}
+
+void Bubble_Game::startFastDrop(float lowestY) {
+    fastDropping = true;
+    const float drop = lowestY - readyCenterY;
+    const float t = 2.0f * drop / (kDropSpeed * fScaleN);
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = ballSprite(cell)) {
+                ball->runAction(eng::MoveTo::create(t, cellPosition(cell) - eng::Vec2(0.0f, drop)));
+            }
+        }
+    }
+    for (eng::Sprite* rider : {bossSprite, bossCoverSprite}) {
+        if (rider != nullptr) {
+            rider->runAction(eng::MoveBy::create(t, {0.0f, -drop}));
+        }
+    }
+    if (m_topBar != nullptr) {
+        m_topBar->runAction(eng::Sequence::create(eng::MoveBy::create(t, {0.0f, -drop}),
+                                                  eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
+    } else {
+        runAction(eng::Sequence::create(eng::DelayTime::create(t + 0.5f),
+                                        eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
+    }
+}
+
+void Bubble_Game::onBallsFastMoveDownEnd() {
+    if (!m_table.levelGame) {
+        refillBoard();
+    }
+    fastDropping = false;
+}
+
+void Bubble_Game::refillBoard() {
+    static constexpr int kRefillRows = 20;
+    const int lowest = board.lowestOccupiedCell();
+    if (lowest >= 0) {
+        const int lastRow = BubbleBoard::rowOf(lowest);
+        if (lastRow >= 17) {
+            return;
+        }
+        board.moveRowsDown(lastRow, kRefillRows);
+        for (int cell = lastRow * BubbleBoard::kColumns + BubbleBoard::kColumns - 1; cell >= 0; --cell) {
+            if (board.ballLogic[static_cast<size_t>(cell)] > 0) {
+                if (eng::Sprite* ball = ballSprite(cell)) {
+                    ball->setTag(kBallTagBase + cell + kRefillRows * BubbleBoard::kColumns);
+                }
+            }
+        }
+    }
+    geometry.gridTopY += static_cast<float>(kRefillRows) * geometry.rowHeight;
+    board.loadLayoutRows(71 + std::rand() % 60, kRefillRows);
+    for (int cell = 0; cell < kRefillRows * BubbleBoard::kColumns; ++cell) {
+        const int value = board.ballLogic[static_cast<size_t>(cell)];
+        if (value > 0 && !hasBallSprite(cell)) {
+            addBallSprite(cell, value);
+        }
+    }
+}

@@ -1,0 +1,383 @@
+// The score bar and its stars, the floating points, bursts and messages, and the end of a bubble game: the stored
+// results, the celebration that turns the balls left and a shower of extra balls into points, and the result popup.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Actions.h"
+#include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/app/Globals.h"
+#include "game/bubble/BubbleLevelTables.h"
+#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/CommonUtiles.h"
+#include "game/screens/setting_panel.h"
+
+namespace {
+
+constexpr const char* kSuccessPopTimer = "onGameSuccessBallEffectTimer";
+constexpr const char* kSuccessFlightTimer = "onGameSuccessBallMoveTimer";
+constexpr int kBubbleChallengeMiniGame = 9;
+
+float widthScale() {
+    return fScaleX * fScaleRetina;
+}
+
+eng::Sequence* growFadeRemove(float grow, float fade) {
+    return eng::Sequence::create(eng::ScaleBy::create(0.2f, grow), eng::ScaleBy::create(0.2f, 0.8f),
+                                 eng::FadeOut::create(fade), eng::RemoveSelf::create());
+}
+
+}  // namespace
+
+void Bubble_Game::setStarValue(int target, int newScore) {
+    const float t = static_cast<float>(target);
+    const float s = static_cast<float>(newScore);
+    const auto shown = [this](int j) { return m_stars[static_cast<size_t>(j)]->isVisible(); };
+    int highest = -1;
+    if (s >= t && s < 1.5f * t && !shown(0)) {
+        highest = 0;
+    } else if (s >= 1.5f * t && s < 2.0f * t && !shown(1)) {
+        highest = 1;
+    } else if (s >= 2.0f * t && !shown(2)) {
+        highest = 2;
+        if (m_table.levelGame) {
+            updateDailyMission(5);
+        }
+    }
+    if (highest >= 0) {
+        for (int j = 0; j <= highest; ++j) {
+            m_stars[static_cast<size_t>(j)]->setVisible(true);
+        }
+        showSpreadEffect2(m_stars[static_cast<size_t>(highest)]->getPosition(), 0.5f, 0.6f);
+    }
+    m_scoreBar->setPercentage(s > 2.0f * t ? 100.0f : (t > 0.0f ? s * 50.0f / t : 100.0f));
+    saveKeyValue("int", "level_score", newScore, false, 0.0);
+    if (m_scoreLabel != nullptr) {
+        m_scoreLabel->setString("Score=" + std::to_string(newScore));
+    }
+}
+
+void Bubble_Game::showGetScoreLabelTTF(int points, eng::Vec2 pos) {
+    eng::Label* label = eng::Label::createWithTTF(std::to_string(points), fontList, 24.0f * fScaleX,
+                                                  {100.0f, 30.0f * fScaleX}, eng::TextHAlignment::Center,
+                                                  eng::TextVAlignment::Center);
+    label->setPosition(pos);
+    addChild(label, 1);
+    label->runAction(eng::Sequence::create(
+        eng::DelayTime::create(0.2f),
+        eng::Spawn::create(eng::MoveBy::create(0.5f, {0.0f, 50.0f * fScaleX}), eng::FadeOut::create(0.5f)),
+        eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showBallEffect1(eng::Vec2 pos) {
+    eng::Sprite* burst = CommonUtiles::newSpriteWidth("effect_6.png", pos.x, pos.y, this, 4, true, 0.3f);
+    burst->runAction(eng::Sequence::create(eng::ScaleBy::create(0.2f, 2.7f), eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showBallEffect2(eng::Vec2 pos) {
+    eng::Sprite* burst = CommonUtiles::newSpriteWidth("effect_3.png", pos.x, pos.y, this, 4, true, 0.1f);
+    burst->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.15f, widthScale() * 0.7f)),
+                                           eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showGoodMessage(int kind, eng::Vec2 pos) {
+    const float x = std::max(pos.x, 165.0f * fScaleX);
+    eng::Sprite* praise = CommonUtiles::newSpriteWidth("txt_good_" + std::to_string(kind + 1) + ".png", x, pos.y, this,
+                                                       5, true, 0.1f);
+    praise->runAction(eng::Sequence::create(eng::ScaleBy::create(0.2f, 10.0f), eng::ScaleBy::create(0.2f, 0.8f),
+                                            eng::DelayTime::create(0.2f), eng::FadeOut::create(0.5f),
+                                            eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showComboMessage(eng::Vec2 pos, int n) {
+    const float x = std::max(pos.x, 165.0f * fScaleX);
+    eng::Sprite* title = CommonUtiles::newSpriteWidth("txt_combo.png", x, pos.y, this, 5, true, 0.1f);
+    title->runAction(growFadeRemove(10.0f, 0.7f));
+
+    eng::Label* times = eng::Label::createWithBMFont("score_font.fnt", "x " + std::to_string(n));
+    times->setScale(widthScale() * 0.1f);
+    times->setPosition(x, pos.y - 50.0f * fScaleX);
+    addChild(times, 5);
+    times->runAction(growFadeRemove(16.0f, 0.7f));
+
+    eng::Label* points = eng::Label::createWithTTF(std::to_string(n * 30), fontList, 45.0f * fScaleX,
+                                                   {150.0f, 50.0f * fScaleX}, eng::TextHAlignment::Center,
+                                                   eng::TextVAlignment::Center);
+    points->setScale(0.1f);
+    points->setPosition(x, pos.y - 90.0f * fScaleX);
+    addChild(points, 5);
+    points->runAction(growFadeRemove(10.0f, 0.7f));
+}
+
+void Bubble_Game::showSpreadEffect(eng::Vec2 pos, float duration, float factor) {
+    eng::Sprite* spread = CommonUtiles::newSpriteWidth("effect_8.png", pos.x, pos.y, this, 4, true, factor);
+    spread->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
+        eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showSpreadEffect2(eng::Vec2 pos, float duration, float factor) {
+    eng::Sprite* spread = CommonUtiles::newSpriteWidth("effect_8.png", pos.x, pos.y, this, 6, true, factor);
+    spread->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
+        eng::RemoveSelf::create()));
+}
+
+void Bubble_Game::showBombEffect(eng::Vec2) {
+    CommonUtiles::playBtnClkSound(3);
+}
+
+void Bubble_Game::setCoinValue(int n) {
+    coinCount = std::clamp(n, 0, kCoinCap);
+    saveKeyValue("int", "Total_Coin", coinCount, false, 0.0);
+    m_coinLabel->setString(std::to_string(coinCount));
+}
+
+void Bubble_Game::setCurrentCatCount(int n) {
+    catFreed = std::max(n, 0);
+    if (m_catFreedLabel != nullptr) {
+        m_catFreedLabel->setString(std::to_string(catFreed));
+    }
+}
+
+void Bubble_Game::setBallCountValue(int n) {
+    shotsLeft = std::max(n, 0);
+    if (m_shotsLabel != nullptr) {
+        m_shotsLabel->setString(std::to_string(shotsLeft));
+    }
+}
+
+void Bubble_Game::updateDailyMission(int id) {
+    eng::Settings& store = eng::Settings::getInstance();
+    const std::string completeKey = "DailyMissionComplete" + std::to_string(id);
+    const int n = store.getInt(completeKey, 0);
+    if (n > 1) {
+        store.setInt(completeKey, n - 1);
+        return;
+    }
+    store.setInt(completeKey, 0);
+    const std::string missionKey = "DailyMission" + std::to_string(id);
+    if (store.getInt(missionKey, 0) == 0) {
+        store.setInt(missionKey, 1);
+    }
+}
+
+// --- The end ---
+
+void Bubble_Game::showGameOver(bool win) {
+    if (!gameReady) {
+        return;
+    }
+    unscheduleUpdate();
+    unschedule("checkCollisionTimer");
+    for (eng::MenuItemSprite* button : m_itemButtons) {
+        button->setEnabled(false);
+    }
+    removeChildByTag(kShotTag);
+    m_shot = nullptr;
+    gameReady = false;
+    eng::Settings& store = eng::Settings::getInstance();
+    if (!win) {
+        CommonUtiles::playBtnClkSound(7);
+        stopAllActions();
+        unscheduleAllCallbacks();
+        if (m_table.levelGame) {
+            m_shopButton->setOpacity(150);
+        }
+        if (m_panel != nullptr) {
+            m_panel->Set_btn_position(3);
+        }
+        return;
+    }
+    CommonUtiles::playBtnClkSound(6);
+    if (m_table.levelGame) {
+        if (completeLevel < currentLevel) {
+            updateDailyMission(6);
+            ++completeLevel;
+            saveKeyValue("int", "complete_level", completeLevel, false, 0.0);
+        }
+        const int maxLife = store.getInt("max_life", 5);
+        const int life = store.getInt("current_life", 5);
+        saveKeyValue("int", "current_life", life < maxLife ? life + 1 : maxLife, false, 0.0);
+        if (score >= highScore) {
+            highScore = score;
+            store.setInt("highscore" + std::to_string(currentLevel), score);
+            if (score >= targetScore) {
+                const int stars = score < targetScore * 3 / 2 ? 1 : score < 2 * targetScore ? 2 : 3;
+                store.setInt("LevelStar" + std::to_string(currentLevel), stars);
+            }
+            store.flush();
+        }
+    } else if (score > challengeHighScore) {
+        challengeHighScore = score;
+        saveKeyValue("int", "challenge_highscore", score, false, 0.0);
+    }
+    runAction(eng::Sequence::create(eng::DelayTime::create(m_table.celebrationDelay),
+                                    eng::CallFunc::create([this] { onGameSuccessBallMoveStart(); })));
+}
+
+void Bubble_Game::onGameSuccessBallMoveStart() {
+    board.ballMark.fill(-1);
+    remainingBallCount = 0;
+    const float band = m_table.levelGame ? winSize.height + 200.0f : winSize.height;
+    for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
+        if (board.ballLogic[static_cast<size_t>(cell)] > 0 && geometry.rowCenterY(BubbleBoard::rowOf(cell)) < band) {
+            board.ballMark[static_cast<size_t>(remainingBallCount++)] = cell;
+        }
+    }
+    m_poppingDone = remainingBallCount == 0;
+    if (!m_poppingDone) {
+        schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_table.levelGame ? 0.03f : 0.04f,
+                 kSuccessPopTimer);
+    }
+    gameSuccessBallMoveBezier(m_table.levelGame ? 6 : 3);
+    if (m_poppingDone && !m_table.levelGame) {
+        startFinalShower();
+    }
+}
+
+void Bubble_Game::onGameSuccessBallEffectTimer(float) {
+    if (remainingBallCount > 0) {
+        const int cell = board.ballMark[static_cast<size_t>(remainingBallCount - 1)];
+        if (eng::Sprite* ball = ballSprite(cell)) {
+            const eng::Vec2 pos = cellPosition(cell);
+            showBallEffect1(pos);
+            showBallEffect2(pos);
+            showGetScoreLabelTTF(7, pos);
+            ball->removeFromParentAndCleanup(true);
+            board.setBall(cell, 0);
+            addPoints(7);
+        }
+        --remainingBallCount;
+        return;
+    }
+    unschedule(kSuccessPopTimer);
+    m_poppingDone = true;
+    // The level game's shower starts once the first one is down, so its balls and tags never mix.
+    if (!m_table.levelGame || !isScheduled(kSuccessFlightTimer)) {
+        startFinalShower();
+    }
+}
+
+void Bubble_Game::startFinalShower() {
+    m_finalShower = true;
+    gameSuccessBallMoveBezier(std::rand() % 10 + 10);
+}
+
+// A ball of the shower lands: its points, as every popped ball.
+void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
+    const eng::Vec2 pos = ball->getPosition();
+    showBallEffect1(pos);
+    showBallEffect2(pos);
+    showGetScoreLabelTTF(7, pos);
+    addPoints(7);
+    ball->removeFromParentAndCleanup(true);
+}
+
+void Bubble_Game::gameSuccessBallMoveBezier(int count) {
+    removeChildByTag(kCurrentBallTag);
+    removeChildByTag(kNextBallTag);
+    if (m_swapArrow != nullptr) {
+        m_swapArrow->removeFromParentAndCleanup(true);
+        m_swapArrow = nullptr;
+    }
+    successBallCount = std::min(count, static_cast<int>(successBallVX.size()));
+    successBallTime = 0.0f;
+    successBallVX.fill(0.0f);
+    successBallVY.fill(0.0f);
+    for (int i = 0; i < successBallCount; ++i) {
+        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(std::rand() % 7 + 1) + ".png",
+                                                         currentBallPos.x, currentBallPos.y, this, 6, true, 1.0f);
+        ball->setTag(kSuccessBallTagBase + i);
+        if (m_table.levelGame) {
+            const size_t s = static_cast<size_t>(i);
+            successBallVX[s] = fScaleX * static_cast<float>(std::rand() % 200 + 50) * (i % 2 == 1 ? -1.0f : 1.0f);
+            successBallVY[s] = fScaleX * static_cast<float>(std::rand() % 400 + 600);
+        } else {
+            const float h = fScaleX * static_cast<float>(std::rand() % 300 + 300);
+            const float dx = fScaleX * static_cast<float>(std::rand() % 200) * (i % 2 == 0 ? -1.0f : 1.0f);
+            const eng::BezierConfig path{{0.0f, h}, {dx, 100.0f * fScaleX}, {dx, 0.0f}};
+            ball->runAction(eng::Sequence::create(
+                eng::BezierBy::create((h + 100.0f * fScaleX) / (250.0f * fScaleX), path),
+                eng::CallFuncN::create([this](eng::Node* node) { ongameSuccessOneBallMoveBezierEnd(node); })));
+        }
+    }
+    if (m_table.levelGame) {
+        schedule([this](float dt) { onGameSuccessBallMoveTimer(dt); }, kSuccessFlightTimer);
+    }
+}
+
+void Bubble_Game::onGameSuccessBallMoveTimer(float dt) {
+    successBallTime += dt;
+    const float T = successBallTime;
+    const float g = 1000.0f * fScaleX;
+    const float left = geometry.gridLeftX;
+    const float right = winSize.width - geometry.gridLeftX;
+    bool anyLeft = false;
+    for (int i = 0; i < successBallCount; ++i) {
+        const size_t s = static_cast<size_t>(i);
+        eng::Node* ball = getChildByTag(kSuccessBallTagBase + i);
+        if (ball == nullptr) {
+            continue;
+        }
+        const float v = successBallVY[s];
+        const float T0 = v / g;
+        const float y = T <= T0 ? currentBallPos.y + v * T - g / 2.0f * T * T
+                                : currentBallPos.y + v * T0 / 2.0f - (1200.0f * fScaleX) / 2.0f * (T - T0) * (T - T0);
+        float x = ball->getPositionX() + successBallVX[s] * dt;
+        if (x < left) {
+            CommonUtiles::playBtnClkSound(15);
+            x = left;
+            successBallVX[s] = -successBallVX[s];
+        } else if (x > right) {
+            CommonUtiles::playBtnClkSound(15);
+            x = right;
+            successBallVX[s] = -successBallVX[s];
+        }
+        ball->setPosition(x, y);
+        if (y < currentBallPos.y) {
+            ongameSuccessOneBallMoveBezierEnd(ball);
+            continue;
+        }
+        anyLeft = true;
+    }
+    // The result waits for the board's last ball and for the last shower, so it opens once.
+    if (!anyLeft) {
+        unschedule(kSuccessFlightTimer);
+        if (m_finalShower) {
+            resultStep();
+        } else if (m_poppingDone) {
+            startFinalShower();
+        }
+    }
+}
+
+void Bubble_Game::resultStep() {
+    if (m_resultShown) {
+        return;
+    }
+    m_resultShown = true;
+    for (int j = 0; j < 3; ++j) {
+        if (characterUnlockLevel[j] == currentLevel && currentLevel == completeLevel) {
+            scheduleOnce([this](float) { onShowNewCharacterEnd(); }, 1.0f, "showNewCharacterUnlock");
+            return;
+        }
+    }
+    onShowNewCharacterEnd();
+}
+
+void Bubble_Game::onShowNewCharacterEnd() {
+    if (m_panel != nullptr) {
+        m_panel->Set_btn_position(2);
+    }
+    m_shopButton->setOpacity(150);
+    saveKeyValue("int", "current_level", currentLevel + 1, false, 0.0);
+    const int stars = m_panel != nullptr ? m_panel->Popup_Star_Count : 2;
+    saveKeyValue("int", "Bubble_Shooter_Star_" + std::to_string(currentLevel), stars, false, 0.0);
+    if (currentLevel == 10) {
+        saveKeyValue("bool", "Minigame_Open_" + std::to_string(kBubbleChallengeMiniGame), 0, true, 0.0);
+    }
+}

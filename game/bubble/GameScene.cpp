@@ -1,0 +1,7 @@
+#include "game/bubble/GameScene.h"
+
+eng::Scene* GameScene::scene() {
+    return Screen_Template::createScene<GameScene>();
+}
+
+GameScene::GameScene() : Bubble_Game(bubbleLevelTable()) {}

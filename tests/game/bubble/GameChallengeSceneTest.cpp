@@ -1,0 +1,164 @@
+// The bubble challenge on the headless harness: its board from the layouts of levels 71..100 with 100 shots, the
+// shots counting down to a refusal at 0, the refill of a board shot far down, and the end when the shots run out
+// with the best score stored and no level progress.
+#include "game/bubble/GameChallengeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Settings.h"
+#include "game/app/Globals.h"
+#include "game/bubble/BubbleLevelTables.h"
+#include "tests/game/support/FirstRunStore.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
+
+namespace {
+
+class GameChallengeSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        isIphon5 = true;
+        i5Width = 130.0f;
+        winSize = {1024.0f, 768.0f};
+        fScaleX = 1024.0f / 650.0f;
+        fScaleY = 768.0f / 480.0f;
+        fScaleN = std::min(fScaleX, fScaleY);
+        fScaleRetina = 1.0f;
+        which_level = 15;
+        Yes_Open_MiniGame = true;
+        Resume_Value = false;
+        game_test::writeFirstRunDefaults();
+        h.run(GameChallengeScene::scene());
+        game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        isIphon5 = false;
+        i5Width = 0.0f;
+        Yes_Open_MiniGame = false;
+        Resume_Value = false;
+    }
+
+    static eng::Settings& store() { return eng::Settings::getInstance(); }
+
+    void waitReady() {
+        h.advance(9.5f);
+        ASSERT_TRUE(game->gameReady);
+    }
+    void tapLayer(eng::Vec2 layerPoint) { h.tap(game->convertToWorldSpace(layerPoint)); }
+    // Straight up from the cannon.
+    void fireUp() { tapLayer({game->currentBallPos.x, game->shooterLineY + 200.0f}); }
+
+    // The board becomes these balls with row 0 at `gridTopY`; the fast drop and the refill follow.
+    void setBoard(const std::map<int, int>& balls, float gridTopY) {
+        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+            game->removeBallSprite(cell);
+        }
+        game->board.clear();
+        game->geometry.gridTopY = gridTopY;
+        for (const auto& [cell, value] : balls) {
+            game->addBallSprite(cell, value);
+        }
+    }
+
+    eng::test::Harness h;
+    GameChallengeScene* game = nullptr;
+};
+
+TEST_F(GameChallengeSceneTest, StartsWithALayoutOfLevels71To100AndAHundredShots) {
+    int matched = 0;
+    for (int level = 71; level <= 100; ++level) {
+        bool same = true;
+        for (int cell = 0; cell < 400 && same; ++cell) {
+            same = game->board.ballGrid[static_cast<size_t>(cell)] == gLevelBallType[level - 1][cell / 10][cell % 10];
+        }
+        matched += same ? 1 : 0;
+    }
+    EXPECT_GE(matched, 1);
+    EXPECT_EQ(game->shotsLeft, 100);
+    EXPECT_EQ(game->targetScore, 7000);
+    EXPECT_EQ(store().getInt("target_score"), 7000);
+    EXPECT_EQ(game->getShotsLabel()->getString(), "100");
+    EXPECT_EQ(game->getTopBar(), nullptr);
+    EXPECT_EQ(BSM_Setting, game->getPanel());
+}
+
+TEST_F(GameChallengeSceneTest, EachShotCountsDownAndNoneLeavesAtZero) {
+    waitReady();
+    fireUp();
+    EXPECT_EQ(game->shotsLeft, 99);
+    EXPECT_EQ(game->getShotsLabel()->getString(), "99");
+    h.advance(2.0f);
+    game->setBallCountValue(0);
+    fireUp();
+    EXPECT_EQ(game->getShot(), nullptr);
+    EXPECT_EQ(game->shotsLeft, 0);
+}
+
+TEST_F(GameChallengeSceneTest, ABoardShotFarDownIsRefilledWithTwentyRows) {
+    waitReady();
+    // Rows 0..16: the lowest row is 16, high above the middle, so the board is pulled down and refilled.
+    std::map<int, int> balls;
+    for (int cell = 0; cell <= 169; cell += 3) {
+        balls[cell] = 1 + cell % 7;
+    }
+    setBoard(balls, 2000.0f);
+    h.advance(8.0f);
+    ASSERT_FALSE(game->fastDropping);
+    for (const auto& [cell, value] : balls) {
+        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell + 200)], value) << "cell " << cell;
+        EXPECT_TRUE(game->hasBallSprite(cell + 200)) << "cell " << cell;
+    }
+    int newBalls = 0;
+    for (int cell = 0; cell < 200; ++cell) {
+        const bool occupied = game->board.ballGrid[static_cast<size_t>(cell)] > 0;
+        newBalls += occupied ? 1 : 0;
+        EXPECT_EQ(game->hasBallSprite(cell), occupied) << "cell " << cell;
+    }
+    EXPECT_GT(newBalls, 0);
+}
+
+TEST_F(GameChallengeSceneTest, ABoardWhoseLowestRowIs17GetsNoNewRows) {
+    waitReady();
+    setBoard({{0, 1}, {175, 2}}, 2000.0f);
+    h.advance(8.0f);
+    ASSERT_FALSE(game->fastDropping);
+    EXPECT_EQ(game->board.lowestOccupiedCell(), 175);
+    for (int cell = 1; cell < 175; ++cell) {
+        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
+    }
+}
+
+TEST_F(GameChallengeSceneTest, TheLastShotEndsTheChallengeAndStoresTheBestScore) {
+    store().setInt("challenge_highscore", 10);
+    store().flush();
+    h.run(GameChallengeScene::scene());
+    game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
+    waitReady();
+    game->setBallCountValue(1);
+    game->score = 500;
+    // A shot through an empty column leaves the window without a landing, and still counts as the last one.
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        game->removeBallSprite(cell);
+    }
+    game->board.clear();
+    game->addBallSprite(0, 3);
+    game->boardSettled = false;  // no fast drop of the emptied board before the shot
+    fireUp();
+    h.advance(1.0f);
+    EXPECT_FALSE(game->gameReady);
+    EXPECT_EQ(store().getInt("challenge_highscore"), 500);
+    h.advance(5.0f);
+    EXPECT_GT(game->score, 500) << "the celebration pays its balls";
+    EXPECT_EQ(store().getInt("complete_level"), 0);
+    EXPECT_EQ(store().getInt("current_level"), 1);
+    EXPECT_EQ(store().getInt("Bubble_Shooter_Star_1"), 0);
+}
+
+}  // namespace

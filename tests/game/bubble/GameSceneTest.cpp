@@ -1,0 +1,258 @@
+// The bubble level game on the headless harness, driven by touches at design points and the clock: the set-up from
+// the stored values, the ready drop, aiming, swapping and firing, a group of three that pops with the ball hanging
+// from it, a cleared top row that wins with the level's progress stored and the level-complete popup, the board
+// sinking to the lose line with the level-failed popup, and the pause that holds the board.
+#include "game/bubble/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/app/Globals.h"
+#include "game/screens/setting_panel.h"
+#include "tests/game/support/FirstRunStore.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        isIphon5 = true;
+        i5Width = 130.0f;
+        winSize = {1024.0f, 768.0f};
+        fScaleX = 1024.0f / 650.0f;
+        fScaleY = 768.0f / 480.0f;
+        fScaleN = std::min(fScaleX, fScaleY);
+        fScaleRetina = 1.0f;
+        which_level = 14;
+        Yes_Open_MiniGame = false;
+        Resume_Value = false;
+        isExitPopupVisible = false;
+        isPromotionOpen = false;
+        game_test::writeFirstRunDefaults();
+    }
+    void TearDown() override {
+        isIphon5 = false;
+        i5Width = 0.0f;
+        Resume_Value = false;
+    }
+
+    static eng::Settings& store() { return eng::Settings::getInstance(); }
+
+    void start(int level) {
+        store().setInt("current_level", level);
+        store().flush();
+        startStored();
+    }
+    void startStored() {
+        h.run(GameScene::scene());
+        game = eng::test::mainLayer<GameScene>(h.getScene());
+        ASSERT_NE(game, nullptr);
+    }
+    void waitReady() {
+        h.advance(5.0f);
+        ASSERT_TRUE(game->gameReady);
+    }
+
+    // A point of the turned layer, on the screen.
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return game->convertToWorldSpace(layerPoint); }
+    void press(eng::Vec2 layerPoint) {
+        const eng::Vec2 p = screen(layerPoint);
+        h.press(p.x, p.y);
+    }
+    void release(eng::Vec2 layerPoint) {
+        const eng::Vec2 p = screen(layerPoint);
+        h.release(p.x, p.y);
+    }
+    // Aims straight up from the cannon and lets go: the shot leaves at x = currentBallPos.x.
+    void fireUp(int value) {
+        game->currentValue = value;
+        const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
+        press(aim);
+        release(aim);
+    }
+
+    // Replaces the board with these balls (cell -> value) and waits until the fast drop has pulled it down.
+    void setBoard(const std::map<int, int>& balls) {
+        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+            game->removeBallSprite(cell);
+        }
+        game->board.clear();
+        for (const auto& [cell, value] : balls) {
+            game->addBallSprite(cell, value);
+        }
+        h.advance(3.5f);
+        ASSERT_FALSE(game->fastDropping);
+    }
+
+    bool titleShows(const char* texture) const {
+        const auto* title = h.findByName<eng::Sprite>(setting_panel::kTitleName);
+        return title != nullptr && title->isVisible() &&
+               title->getTexture() == eng::TextureCache::getInstance()->addImage(texture);
+    }
+    int lowestRowY() const {
+        const int lowest = game->board.lowestOccupiedCell();
+        return static_cast<int>(game->geometry.rowCenterY(BubbleBoard::rowOf(lowest)));
+    }
+
+    eng::test::Harness h;
+    GameScene* game = nullptr;
+};
+
+TEST_F(GameSceneTest, SetUpReadsTheStoreAndBuildsTheLevelsBoard) {
+    store().setInt("complete_level", 200);
+    store().setInt("Total_Coin", 123456);
+    store().setInt("Bubble_Shooter_Item_2", 3);
+    start(131);
+    EXPECT_EQ(game->currentLevel, 130);
+    EXPECT_EQ(game->completeLevel, 130);
+    EXPECT_EQ(game->coinCount, 99999);
+    EXPECT_EQ(game->itemCount[2], 3);
+    EXPECT_EQ(store().getInt("mapcenter_level"), 130);
+
+    int balls = 0;
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        const bool occupied = game->board.ballGrid[static_cast<size_t>(cell)] > 0;
+        balls += occupied ? 1 : 0;
+        EXPECT_EQ(game->hasBallSprite(cell), occupied) << "cell " << cell;
+    }
+    EXPECT_EQ(game->targetScore, 7 * balls);
+    EXPECT_EQ(store().getInt("target_score"), 7 * balls);
+    EXPECT_TRUE(game->board.hasBallColor(game->currentValue));
+    EXPECT_EQ(game->getRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(game->getScaleY(), 0.8f);
+}
+
+TEST_F(GameSceneTest, FirstRunPlaysLevelOneAndTheReadyDropSettlesTheBoard) {
+    startStored();
+    EXPECT_EQ(game->currentLevel, 1);
+    EXPECT_FALSE(game->gameReady);
+    EXPECT_FALSE(game->getPauseButton()->isEnabled());
+    waitReady();
+    EXPECT_TRUE(game->getPauseButton()->isEnabled());
+    // The lowest row ends one row above the middle, then sinks a little every 0.1 s.
+    const float expected = game->readyCenterY + game->geometry.rowHeight;
+    EXPECT_NEAR(static_cast<float>(lowestRowY()), expected, 40.0f);
+    EXPECT_LT(static_cast<float>(lowestRowY()), expected);
+}
+
+TEST_F(GameSceneTest, AimLineShowsBetweenItsAnglesAndFollowsTheFinger) {
+    start(1);
+    waitReady();
+    const eng::Vec2 from = game->currentBallPos;
+    press({from.x + 100.0f, from.y + 300.0f});
+    EXPECT_NE(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
+    EXPECT_GT(game->getCannon()->getRotation(), 0.0f) << "turned right, clockwise from up";
+    // 29 degrees: too flat for a line, but the release still fires that way.
+    h.move(screen({from.x + 1000.0f, from.y + 554.0f}).x, screen({from.x + 1000.0f, from.y + 554.0f}).y);
+    EXPECT_EQ(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
+    release({from.x + 1000.0f, from.y + 554.0f});
+    ASSERT_NE(game->getShot(), nullptr);
+    EXPECT_GT(game->shotVelocity.x, 0.0f);
+}
+
+TEST_F(GameSceneTest, TapOnTheNextBallSwapsTheWaitingBalls) {
+    start(1);
+    waitReady();
+    game->currentValue = 2;
+    game->nextValue = 5;
+    press(game->nextBallPos);
+    release(game->nextBallPos);
+    EXPECT_EQ(game->currentValue, 5);
+    EXPECT_EQ(game->nextValue, 2);
+    EXPECT_EQ(game->getShot(), nullptr) << "a swap does not fire";
+    // Released outside the square: nothing happens.
+    press(game->nextBallPos);
+    release({game->nextBallPos.x + 60.0f * fScaleX, game->nextBallPos.y});
+    EXPECT_EQ(game->currentValue, 5);
+}
+
+TEST_F(GameSceneTest, GroupOfThreePopsAndTheBallHangingFromItFalls) {
+    start(1);
+    waitReady();
+    // Row 0: two blue balls in the middle and anchors at both ends; a yellow ball hangs only from the blue pair.
+    setBoard({{0, 3}, {4, 2}, {5, 2}, {9, 3}, {13, 4}});
+    fireUp(2);
+    h.advance(1.0f);
+    for (const int cell : {4, 5, 13, 14}) {
+        EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
+        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
+    }
+    EXPECT_TRUE(game->hasBallSprite(0));
+    EXPECT_TRUE(game->hasBallSprite(9));
+    EXPECT_EQ(game->score, 3 * 7 + 7);
+    EXPECT_EQ(game->comboCount, 1);
+    EXPECT_TRUE(game->boardSettled);
+    EXPECT_TRUE(game->gameReady);
+    EXPECT_EQ(store().getInt("level_score"), game->score);
+}
+
+TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopup) {
+    start(1);
+    waitReady();
+    std::map<int, int> row;
+    for (int cell = 0; cell < BubbleBoard::kColumns; ++cell) {
+        row[cell] = 2;
+    }
+    setBoard(row);
+    fireUp(2);
+    h.advance(0.5f);
+    EXPECT_FALSE(game->gameReady) << "the top row is empty: won";
+    EXPECT_EQ(store().getInt("complete_level"), 1);
+    EXPECT_EQ(store().getInt("current_life"), 5);
+    EXPECT_EQ(game->getPanel()->Popup_Star_Count, 0) << "the popup waits for the celebration";
+
+    h.advance(10.0f);
+    ASSERT_TRUE(titleShows("Level_complete_txt.png"));
+    // 11 balls at 7 and the bonus of 20, then every ball of the shower at 7.
+    EXPECT_GE(game->score, 11 * 7 + 20 + 16 * 7);
+    // Stored at the moment of the win, before the winning group and the shower have paid.
+    EXPECT_GE(store().getInt("highscore1", -1), 0);
+    EXPECT_EQ(store().getInt("current_level"), 2);
+    const int stars = store().getInt("Bubble_Shooter_Star_1");
+    EXPECT_TRUE(stars == 2 || stars == 3) << stars;
+    EXPECT_EQ(stars, game->getPanel()->Popup_Star_Count);
+    EXPECT_TRUE(store().getBool("Main_Level_Open_15"));
+    EXPECT_FALSE(store().getBool("Minigame_Open_9"));
+    EXPECT_EQ(game->getShopButton()->getOpacity(), 150);
+}
+
+TEST_F(GameSceneTest, TheBoardSinksToTheLoseLineAndTheLevelFails) {
+    start(1);
+    waitReady();
+    const float top = game->geometry.gridTopY;
+    h.advance(1.0f);
+    // Level 1 sinks 0.4 fScaleX a step, ten steps a second.
+    EXPECT_NEAR(top - game->geometry.gridTopY, 10.0f * 0.4f * fScaleX, 0.4f * fScaleX + 0.01f);
+
+    h.advance(70.0f);
+    EXPECT_FALSE(game->gameReady);
+    EXPECT_TRUE(titleShows("Level_failed_txt.png"));
+    EXPECT_EQ(store().getInt("complete_level"), 0);
+    EXPECT_EQ(store().getInt("current_level"), 1);
+    EXPECT_EQ(game->getShopButton()->getOpacity(), 150);
+}
+
+TEST_F(GameSceneTest, PausePopupHoldsTheBoard) {
+    start(1);
+    waitReady();
+    h.tap(game->getPauseButton());
+    ASSERT_TRUE(Resume_Value);
+    EXPECT_TRUE(titleShows("Level_pause_txt.png"));
+    const float top = game->geometry.gridTopY;
+    h.advance(2.0f);
+    EXPECT_FLOAT_EQ(game->geometry.gridTopY, top);
+    Resume_Value = false;
+    h.advance(0.5f);
+    EXPECT_LT(game->geometry.gridTopY, top);
+}
+
+}  // namespace
