@@ -224,7 +224,8 @@ TEST_F(setting_panel_popupTest, TwoQuickTapsOnNextMakeOneScene) {
 }
 
 TEST_F(setting_panel_popupTest, TwoQuickTapsOnReplayMakeOneSceneAndKeepTheStoryStep) {
-    which_level = 12;
+    // The bath reads none of the play state; the block puzzle would count its first puzzle and retell its story.
+    which_level = 3;
     total_life = 1;
     Minigame_Timer = 7;
     Hidden_Object_Minigame_Timer = 9;
@@ -236,8 +237,8 @@ TEST_F(setting_panel_popupTest, TwoQuickTapsOnReplayMakeOneSceneAndKeepTheStoryS
     h.tap(button(PopupButton::Replay));
     h.tap(button(PopupButton::Replay));
     h.advance(0.5f);
-    EXPECT_EQ(scenesEntered(), (std::vector<std::string>{"CarParkingView"}));
-    EXPECT_EQ(which_level, 12);
+    EXPECT_EQ(scenesEntered(), (std::vector<std::string>{"Bath_View"}));
+    EXPECT_EQ(which_level, 3);
     EXPECT_EQ(total_life, 4);
     EXPECT_EQ(Minigame_Timer, 120);
     EXPECT_EQ(Hidden_Object_Minigame_Timer, 120);

@@ -33,6 +33,7 @@ REQUIRED = {
     "SC_Fly": {"animations": ["Normal_Walk", "Normal_Sad"], "slots": []},
     "SC_Spider": {"animations": ["Normal_Walk", "Oh_Walk"], "slots": []},
     "Heart": {"animations": ["Animation_0", "Animation_1", "Animation_2"], "slots": []},
+    "Top_View_Poby": {"animations": ["Animation_2"], "slots": []},
     "Pony_mom": {"animations": ["Sad_EB", "Idle_EB", "Speech"], "slots": []},
     "Baby_Pony_Popoup": {"animations": ["Cry", "Idle_EB", "Speech"], "slots": []},
 }
