@@ -14,10 +14,10 @@ std::vector<int> getAllSameColorBalls(const BubbleBoard& board, int cell, const 
 // is 0.
 std::vector<int> getAllContinueBalls(const BubbleBoard& board, int start);
 
-// The loose balls: those not connected to row 0 through ballLogic. Copies row 0 into topRowCopy, leaves in ballMark
+// The loose balls: those not connected to row 0 through ballLogic. Uses topRowCopy as its scratch, leaves in ballMark
 // exactly the loose balls' values (so a coin ball still reads 16 there), clears them from ballGrid and ballLogic and
-// returns their cells in cell order. Returns nothing and changes nothing else when row 0 is empty: that board is
-// cleared, which the caller handles.
+// returns their cells in cell order. When row 0 is empty it only refreshes topRowCopy and returns nothing: that
+// board is cleared, which the caller handles.
 std::vector<int> removeLooseBalls(BubbleBoard& board);
 
 // The first neighbour of `cell`, directions 0..5, whose `hasSprite` holds and whose ballGrid value is `value`; only
