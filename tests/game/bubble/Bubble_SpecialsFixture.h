@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/storage/Settings.h"
+#include "game/app/Globals.h"
+#include "game/bubble/GameScene.h"
+#include "tests/game/support/FirstRunStore.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
+
+// Every cell of `row` holds `value`.
+inline void fillRow(std::map<int, int>& balls, int row, int value) {
+    for (int column = 0; column < BubbleBoard::kColumns; ++column) balls[row * BubbleBoard::kColumns + column] = value;
+}
+
+// A bubble level on the harness, ready to play, for the special balls, items, cats and the boss: the board is
+// replaced by a small one of the test's own, pulled down to the middle of the screen.
+class BubbleLevelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        isIphon5 = true;
+        i5Width = 130.0f;
+        winSize = {1024.0f, 768.0f};
+        fScaleX = 1024.0f / 650.0f;
+        fScaleY = 768.0f / 480.0f;
+        fScaleN = std::min(fScaleX, fScaleY);
+        fScaleRetina = 1.0f;
+        which_level = 14;
+        Yes_Open_MiniGame = false;
+        Resume_Value = false;
+        isExitPopupVisible = false;
+        isPromotionOpen = false;
+        game_test::writeFirstRunDefaults();
+    }
+    void TearDown() override {
+        isIphon5 = false;
+        i5Width = 0.0f;
+        Resume_Value = false;
+    }
+
+    static eng::Settings& store() { return eng::Settings::getInstance(); }
+    static size_t at(int cell) { return static_cast<size_t>(cell); }
+
+    // Level `level` after its ready drop.
+    void start(int level = 1) {
+        store().setInt("current_level", level);
+        store().flush();
+        h.run(GameScene::scene());
+        game = eng::test::mainLayer<GameScene>(h.getScene());
+        ASSERT_NE(game, nullptr);
+        for (int second = 0; second < 20 && !game->gameReady; ++second) h.advance(1.0f);
+        ASSERT_TRUE(game->gameReady);
+    }
+
+    // Replaces the board with these balls (cell -> value), without cats, and waits until the fast drop has pulled
+    // it down; the score starts again from 0.
+    void setBoard(const std::map<int, int>& balls) {
+        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) game->removeBallSprite(cell);
+        game->board.clear();
+        for (auto& pair : game->catCells) pair = {-1, -1};
+        for (const auto& [cell, value] : balls) game->addBallSprite(cell, value);
+        h.advance(3.5f);
+        ASSERT_FALSE(game->fastDropping);
+        game->score = 0;
+    }
+
+    int grid(int cell) const { return game->board.ballGrid[at(cell)]; }
+    int logic(int cell) const { return game->board.ballLogic[at(cell)]; }
+
+    // A point of the turned layer, on the screen.
+    eng::Vec2 screen(eng::Vec2 layerPoint) const { return game->convertToWorldSpace(layerPoint); }
+    void press(eng::Vec2 layerPoint) {
+        const eng::Vec2 p = screen(layerPoint);
+        h.press(p.x, p.y);
+    }
+    void move(eng::Vec2 layerPoint) {
+        const eng::Vec2 p = screen(layerPoint);
+        h.move(p.x, p.y);
+    }
+    void release(eng::Vec2 layerPoint) {
+        const eng::Vec2 p = screen(layerPoint);
+        h.release(p.x, p.y);
+    }
+    // A shot of `value` straight up from the cannon: it leaves at x = currentBallPos.x.
+    void fireUp(int value) {
+        game->currentValue = value;
+        const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
+        press(aim);
+        release(aim);
+    }
+    // A ball of `value` comes to rest in `cell` as a shot does, and the board answers.
+    void land(int cell, int value) {
+        game->shotValue = value;
+        game->addBallSprite(cell, value);
+        game->boardSettled = false;
+        game->removeSameColorBalls(cell);
+    }
+
+    eng::test::Harness h;
+    GameScene* game = nullptr;
+};
