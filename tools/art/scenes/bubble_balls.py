@@ -33,6 +33,9 @@ COLOURS = {
 }
 
 LIGHTNING_FRAMES = 4
+# The boss stands on cell 5 of the top row, about two balls wide; its cover shows 1.2 times larger round it.
+BOSS = 80
+COVER = 76
 
 
 def drawn(width, height, draw):
@@ -458,7 +461,7 @@ def boss_face(ctx, c, s, colour):
 def boss():
     def draw(ctx, w, h):
         boss_face(ctx, w / 2.0, w / 2.0 - 12, palette.mix(palette.PURPLE, palette.LAVENDER, 0.3))
-    return drawn(96, 96, draw)
+    return drawn(BOSS, BOSS, draw)
 
 
 def ball_boss():
@@ -489,7 +492,7 @@ def boss_cover():
         for k in range(6):
             a = math.radians(k * 60 + 30)
             shapes.sparkle(ctx, c + math.cos(a) * r * 0.93, c + math.sin(a) * r * 0.93, 14, palette.WHITE, 0.8)
-    return drawn(96, 96, draw)
+    return drawn(COVER, COVER, draw)
 
 
 def boss_heart(full):
