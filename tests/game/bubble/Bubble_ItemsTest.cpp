@@ -71,6 +71,30 @@ TEST_F(Bubble_ItemsTest, ASpecialShotLoadsOnceAndAnotherGivesItsCountBack) {
     EXPECT_NEAR(ready->getScaleX(), fScaleX, 0.01f) << "it grows back to a ball's size";
 }
 
+TEST_F(Bubble_ItemsTest, ABombShotBlastsAroundTheFirstBallItTouches) {
+    start();
+    std::map<int, int> balls = anchoredBoard();
+    balls[14] = 1;  // straight above the cannon
+    setBoard(balls);
+    setCount(2, 1);
+    h.frames(1);
+    h.tap(game->getItemButton(2));
+    ASSERT_EQ(game->currentValue, 33);
+    const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
+    press(aim);
+    release(aim);
+    h.advance(1.0f);
+    // Row 1 (odd), column 4: itself twice, and row 0's columns 2..5.
+    EXPECT_EQ(game->itemBombBallCount, 6);
+    for (const int cell : {2, 3, 4, 5, 14}) EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
+    EXPECT_TRUE(game->hasBallSprite(1));
+    EXPECT_TRUE(game->hasBallSprite(6));
+    EXPECT_EQ(game->score, 5 * 7 + 15) << "five balls and the bonus of six entries";
+    EXPECT_EQ(game->comboCount, 0) << "a bomb shot is no combo";
+    EXPECT_EQ(game->getShot(), nullptr);
+    EXPECT_TRUE(game->boardSettled);
+}
+
 TEST_F(Bubble_ItemsTest, TheHammerPutAwayOrMissedKeepsItsCountAndOnABombBlastsIt) {
     start();
     std::map<int, int> balls = anchoredBoard();
