@@ -132,6 +132,7 @@ void Power_Purchase_Screen::Entry_Exit_Effect(int mode) {
     if (mode == 0) {
         Resume_Value = true;
         m_root->setPosition(kOpenPosition);
+        m_root->setScale(0.0f);
         m_root->runAction(eng::ScaleTo::create(kPopSeconds, 1.0f));
         return;
     }
