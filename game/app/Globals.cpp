@@ -68,5 +68,6 @@ Hand_Indication* SC_Hand_Indication = nullptr;
 
 PixelCollision* pixColor_RV = nullptr;
 PixelCollision* pixColor_JV = nullptr;
+PixelCollision* pixColor = nullptr;
 
 Story_View* Story_Level = nullptr;

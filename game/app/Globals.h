@@ -99,6 +99,8 @@ extern Hand_Indication* SC_Hand_Indication;
 // The runners' pixel-exact hit test (the one shared instance), kept by the race and the jump scenes.
 extern PixelCollision* pixColor_RV;
 extern PixelCollision* pixColor_JV;
+// The same instance, kept by the flying game.
+extern PixelCollision* pixColor;
 
 // The story puzzle's mother-and-baby overlay, set by the block puzzle when it creates one.
 extern Story_View* Story_Level;

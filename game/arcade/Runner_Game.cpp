@@ -11,13 +11,12 @@
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
+#include "game/arcade/Arcade_Common.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/screens/setting_panel.h"
 
 namespace {
 
-// The settings fan as a row to the left of the gear, top right.
-constexpr int kPanelLayout = 3;
 constexpr int kLevelCompleteMode = 2;
 constexpr int kLevelFailedMode = 3;
 
@@ -26,9 +25,7 @@ constexpr int kSkyZ = 0;
 constexpr int kTrackZ = 1;
 constexpr int kObstacleZ = 2;
 constexpr int kPonyZ = 3;
-constexpr int kProgressZ = 5;
 constexpr int kCompleteBurstZ = 5;
-constexpr int kPanelZ = 100;
 // On a tile: the rainbow behind it, coins and heart in front.
 constexpr int kRainbowZ = -1;
 constexpr int kTileChildZ = 2;
@@ -49,13 +46,6 @@ constexpr float kRainbowHoldSeconds = 1.0f;
 
 constexpr float kCoinScale = 0.85f;
 constexpr float kCoinSpinSeconds = 2.0f;
-const char* const kCoinName = "COIN";
-const char* const kHeartName = "HEART";
-constexpr int kCoinPay = 10;
-
-const eng::Vec2 kProgressBackPosition{200.0f, 710.0f};
-const eng::Vec2 kProgressBarPosition{182.0f, 17.0f};
-const eng::Vec2 kProgressPonyPosition{151.0f, 30.0f};
 
 const eng::Vec2 kPonyStart{-50.0f, 235.0f};
 const eng::Vec2 kPonyGround{200.0f, 235.0f};
@@ -98,14 +88,8 @@ void Runner_Game::buildContent() {
     m_jumpCounter = kJumpWindowClosed;
     m_speed = kRunnerSpeed;
 
-    how_open = kPanelLayout;
-    m_panel = setting_panel::create();
-    addChild(m_panel, kPanelZ);
+    m_panel = addArcadePanel(this, runnerUnlockKey(m_table));
     *m_table.panelGlobal = m_panel;
-    m_panel->Unschedule_Time_Method();
-    if (Yes_Open_MiniGame && eng::Settings::getInstance().getBool(runnerUnlockKey(m_table), false)) {
-        m_panel->MiniGame_Panal_Entry_Exit(1, 0.0f, 0.3f, 1.0f);
-    }
 
     auto* sky = eng::Sprite::create("RV_Sky.png");
     sky->setPosition(kSkyPosition);
@@ -123,7 +107,7 @@ void Runner_Game::buildTrack() {
         const float fk = static_cast<float>(k);
         if (k <= kRunnerTiles) {
             auto* tile = eng::Sprite::create(k % 2 == 1 ? "RV_Bg_1.png" : "RV_Bg_2.png");
-            tile->setPosition(kRunnerTileWidth * fk - kRunnerTileWidth / 2.0f - i5Width, kTileY);
+            tile->setPosition(kArcadeTileWidth * fk - kArcadeTileWidth / 2.0f - i5Width, kTileY);
             addChild(tile, kTrackZ);
             m_tiles[index(k)] = tile;
         }
@@ -155,12 +139,9 @@ void Runner_Game::buildTileChildren(eng::Sprite* tile, int k) {
     for (int tag = 1; tag <= kRunnerTileChildren; ++tag) {
         eng::Sprite* child = nullptr;
         if (tag == kRunnerHeartTag) {
-            child = eng::Sprite::create("Common_Heart_Image.png");
-            child->setName(kHeartName);
-            child->setOpacity(0);
+            child = createArcadeHeart();
         } else {
-            child = eng::Sprite::create("Common_Coin.png");
-            child->setName(kCoinName);
+            child = createArcadeCoin();
             child->setScale(kCoinScale);
             child->runAction(eng::RepeatForever::create(
                 eng::Sequence::create(eng::ScaleTo::create(kCoinSpinSeconds, -1.0f, 1.0f),
@@ -173,21 +154,12 @@ void Runner_Game::buildTileChildren(eng::Sprite* tile, int k) {
 }
 
 void Runner_Game::buildProgress() {
-    m_progressBack = eng::Sprite::create("Common_Progress_Back.png");
-    m_progressBack->setPosition(kProgressBackPosition);
-    m_progressBack->setVisible(!Yes_Open_MiniGame);
-    addChild(m_progressBack, kProgressZ);
-
-    m_progressBar = eng::ProgressTimer::create(eng::Sprite::create("Common_Progress_Bar.png"));
-    m_progressBar->setType(eng::ProgressTimer::Type::Bar);
-    m_progressBar->setMidpoint({0.0f, 1.0f});
-    m_progressBar->setBarChangeRate({1.0f, 0.0f});
-    m_progressBar->setPercentage(0.0f);
-    m_progressBar->setPosition(kProgressBarPosition);
-    m_progressBack->addChild(m_progressBar, 1);
+    const Arcade_Progress progress = addArcadeProgress(this);
+    m_progressBack = progress.back;
+    m_progressBar = progress.bar;
 
     m_progressPony = eng::Sprite::create("Common_Progress_Pony.png");
-    m_progressPony->setPosition(kProgressPonyPosition);
+    m_progressPony->setPosition(kArcadeProgressIconPosition);
     m_progressBack->addChild(m_progressPony, 1);
 }
 
@@ -292,7 +264,7 @@ void Runner_Game::update(float) {
     if (checkHits()) {
         return;
     }
-    if (!Yes_Open_MiniGame && runnerLevelDone(m_progressBar->getPercentage())) {
+    if (!Yes_Open_MiniGame && arcadeLevelDone(m_progressBar->getPercentage())) {
         levelEnd();
     }
 }
@@ -301,35 +273,26 @@ void Runner_Game::moveTile(int k) {
     eng::Sprite* tile = m_tiles[index(k)];
     tile->setPositionX(tile->getPositionX() - m_speed);
     pickUp(tile);
-    if (runnerTileOffScreen(tile->getPositionX(), i5Width)) {
+    if (arcadeTileOffScreen(tile->getPositionX(), i5Width)) {
         recycleTile(k);
     }
 }
 
 void Runner_Game::pickUp(eng::Sprite* tile) {
     const eng::Rect ponyBox = m_pony->getBoundingBox();
-    const eng::Rect pickUpBox(ponyBox.getMinX(), ponyBox.getMidY(), kPickUpSize.width, kPickUpSize.height);
+    const eng::Rect ponyPickUpBox(ponyBox.getMinX(), ponyBox.getMidY(), kPickUpSize.width, kPickUpSize.height);
     for (int tag = 1; tag <= kRunnerTileChildren; ++tag) {
-        auto* child = static_cast<eng::Sprite*>(tile->getChildByTag(tag));
-        if (child == nullptr || !child->isVisible() || child->getOpacity() != 255) {
+        eng::Node* child = tile->getChildByTag(tag);
+        if (child == nullptr || !canPickUp(*child) ||
+            !itemBoxInLayer(*this, *child).intersectsRect(ponyPickUpBox)) {
             continue;
         }
-        const eng::Vec2 centre = convertToNodeSpace(tile->convertToWorldSpace(child->getPosition()));
-        const eng::Size size = child->getContentSize();
-        const eng::Rect box(centre.x - size.width / 2.0f, centre.y - size.height / 2.0f, size.width, size.height);
-        if (!box.intersectsRect(pickUpBox)) {
-            continue;
-        }
-        child->setVisible(false);
-        if (child->getName() == kCoinName) {
-            m_panel->coin_add(kCoinPay);
+        if (collectItem(*m_panel, *child)) {
             auto* sparkle = eng::ParticleSystemQuad::create("RV_Coin_Collect.plist");
             // A burst per coin for as long as the run lasts: each one goes once it has played.
             sparkle->setAutoRemoveOnFinish(true);
             sparkle->setPosition(child->getPosition());
             tile->addChild(sparkle, kTileChildZ);
-        } else {
-            m_panel->Progress_Increse();
         }
     }
 }
@@ -345,17 +308,17 @@ void Runner_Game::recycleTile(int k) {
         }
     }
     const eng::Sprite* preceding = m_tiles[index(k == 1 ? kRunnerTiles : k - 1)];
-    tile->setPositionX(runnerTileRecycleX(k, preceding->getPositionX(), i5Width));
+    tile->setPositionX(arcadeTileRecycleX(k, preceding->getPositionX(), m_speed, i5Width));
     if (k == 1 && runnerHeartLap(m_lapCounter)) {
         if (eng::Node* heart = m_tiles[index(kRunnerTiles)]->getChildByTag(kRunnerHeartTag)) {
-            heart->setOpacity(static_cast<uint8_t>(runnerHeartOpacity(total_life)));
+            heart->setOpacity(static_cast<uint8_t>(arcadeHeartOpacity(total_life)));
         }
     }
 }
 
 void Runner_Game::moveObstacle(int k) {
     eng::Sprite* obstacle = m_obstacles[index(k)];
-    if (runnerObstacleOffScreen(obstacle->getPositionX(), i5Width)) {
+    if (arcadeObstacleOffScreen(obstacle->getPositionX(), i5Width)) {
         obstacle->setTag(kRunnerLiveTag);
         const eng::Sprite* preceding = m_obstacles[index(k == 1 ? kRunnerObstacles : k - 1)];
         obstacle->setPositionX(runnerObstacleRecycleX(k, preceding->getPositionX(), i5Width));

@@ -6,7 +6,6 @@ namespace {
 
 // The heart is offered at every fourth count of the lap counter, which skips one count when it is.
 constexpr int kHeartLapPeriod = 4;
-constexpr int kFullLives = 4;
 
 const Runner_Table kRace{
     "Race_View", 6, &RV_setting, &pixColor_RV,
@@ -57,21 +56,6 @@ Runner_Tap runnerTap(int ponyTag, int& jumpCounter) {
     return jumpCounter == 2 ? Runner_Tap::SecondJump : Runner_Tap::Nothing;
 }
 
-bool runnerTileOffScreen(float x, float i5Width) {
-    return x <= -kRunnerTileWidth / 2.0f - i5Width;
-}
-
-float runnerTileRecycleX(int k, float precedingTileX, float i5Width) {
-    if (k == 1) {
-        return precedingTileX + (kRunnerTileWidth - kRunnerSpeed) - i5Width;
-    }
-    return precedingTileX + kRunnerTileWidth;
-}
-
-bool runnerObstacleOffScreen(float x, float i5Width) {
-    return x < -50.0f - i5Width;
-}
-
 float runnerObstacleRecycleX(int k, float precedingObstacleX, float i5Width) {
     return precedingObstacleX + kRunnerObstacleSpacing - (k == 1 ? i5Width : 0.0f);
 }
@@ -83,8 +67,4 @@ bool runnerHeartLap(int& lapCounter) {
     }
     ++lapCounter;
     return true;
-}
-
-int runnerHeartOpacity(int totalLife) {
-    return totalLife == kFullLives ? 0 : 255;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/arcade/Arcade_Rules.h"
+
 class PixelCollision;
 class setting_panel;
 
@@ -32,7 +34,6 @@ inline constexpr int kRunnerHeartTag = 3;
 inline constexpr float kRunnerSpeed = 25.0f;             // points per frame update
 inline constexpr float kRunnerBarPerFrame = 0.3f;        // percent
 inline constexpr float kRunnerIconPerFrame = 1.089f;     // points: the bar's width over 100 % at 0.3 % a frame
-inline constexpr float kRunnerTileWidth = 1024.0f;
 inline constexpr float kRunnerObstacleSpacing = 1024.0f;
 inline constexpr float kRunnerObstacleShiftAtStart = 100.0f;  // every (re)start pulls the obstacles this far left
 inline constexpr float kRunnerCoinRowY = 620.0f;         // in tile 4's own space
@@ -42,11 +43,6 @@ inline constexpr int kRunnerLiveTag = 1;                 // an obstacle made liv
 // Obstacle k (1..10): race even k art 0, odd art 1; jump even k art 1, odd multiples of 3 art 2, others art 0.
 std::string runnerObstacleArt(const Runner_Table& table, int k);
 std::string runnerUnlockKey(const Runner_Table& table);
-
-// The pony's tag is the tap gate.
-inline constexpr int kPonyTapsIgnored = 1;
-inline constexpr int kPonyWaiting = -1;
-inline constexpr int kPonyRunning = 0;
 
 // Jump counter: 0 on the ground and ready, 1 after the first jump tap, 2 after a second one in the window, 3 once
 // the window closes (and at entry); taps from then on count up without effect until the landing sets 0.
@@ -62,19 +58,8 @@ enum class Runner_Tap {
 // What a tap does, counting it on the jump counter when the pony runs.
 Runner_Tap runnerTap(int ponyTag, int& jumpCounter);
 
-// Tile 1..4 is taken round when its x (its centre, after this frame's move) is at or left of this.
-bool runnerTileOffScreen(float x, float i5Width);
-// Where a tile goes: tile 1 beyond tile 4 (not moved yet this frame), tiles 2..4 right after the tile before them.
-float runnerTileRecycleX(int k, float precedingTileX, float i5Width);
-// Obstacle 1..10 is taken round, before this frame's move, when its x is left of this.
-bool runnerObstacleOffScreen(float x, float i5Width);
+// Where obstacle 1..10 goes when it is taken round (arcadeObstacleOffScreen).
 float runnerObstacleRecycleX(int k, float precedingObstacleX, float i5Width);
 
 // Counts a recycle of tile 1; true when this lap puts up tile 4's heart check (the 4th, 7th, 10th ... recycle).
 bool runnerHeartLap(int& lapCounter);
-// The heart's opacity at its check: only offered while a life is missing.
-int runnerHeartOpacity(int totalLife);
-
-inline bool runnerLevelDone(float barPercent) {
-    return barPercent >= 100.0f;
-}

@@ -20,8 +20,8 @@
 #include "game/arcade/Jump_View.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/arcade/Race_View.h"
-#include "game/screens/Level_Screen.h"
 #include "game/screens/setting_panel.h"
+#include "tests/game/support/HouseFromMap.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -73,33 +73,9 @@ protected:
         game = dynamic_cast<Runner_Game*>(h.getScene()->getChildren().front());
         ASSERT_NE(game, nullptr);
     }
-    // The child opens the house on the level map: the world is dragged until the house shows, then tapped.
+    // The child opens the house on the level map.
     void startFromMap() {
-        eng::Settings::getInstance().setBool("Main_Level_Open_" + std::to_string(GetParam().house), true);
-        eng::Settings::getInstance().flush();
-        h.run(Level_Screen::createScene());
-        auto* map = dynamic_cast<Level_Screen*>(h.getScene()->getChildren().front());
-        ASSERT_NE(map, nullptr);
-        h.advance(1.8f);
-        const eng::Sprite* house = map->getHouse(GetParam().house);
-        const auto door = [house] {
-            return house->convertToWorldSpace(
-                {house->getContentSize().width * 0.5f, house->getContentSize().height * 0.25f});
-        };
-        const eng::Vec2 centre(512, 384);
-        const auto away = [&] { return door() - centre; };
-        for (int pass = 0; pass < 12 && (std::abs(away().x) > 300.0f || std::abs(away().y) > 200.0f); ++pass) {
-            // The world follows the finger: drag from the centre back against the way to the door.
-            const eng::Vec2 step = away() * (-1.0f / 6.0f);
-            h.press(centre.x, centre.y);
-            for (int m = 1; m <= 6; ++m) {
-                h.move(centre.x + step.x * static_cast<float>(m), centre.y + step.y * static_cast<float>(m));
-            }
-            h.release(centre.x + step.x * 6.0f, centre.y + step.y * 6.0f);
-        }
-        ASSERT_LT(std::abs(away().x), 400.0f);
-        ASSERT_LT(std::abs(away().y), 300.0f);
-        h.tap(door());
+        ASSERT_NO_FATAL_FAILURE(game_test::tapHouseNearCentre(h, GetParam().house));
         EXPECT_EQ(which_level, GetParam().house);
         EXPECT_FALSE(Yes_Open_MiniGame);
         h.advance(0.8f);

@@ -66,14 +66,14 @@ TEST(Runner_RulesTest, TapGate) {
 
 TEST(Runner_RulesTest, TilesAndObstaclesAreTakenRoundOffTheSqueezedScreen) {
     const float i5 = 130.0f;
-    EXPECT_FALSE(runnerTileOffScreen(-641.9f, i5));
-    EXPECT_TRUE(runnerTileOffScreen(-642.0f, i5));
-    EXPECT_FALSE(runnerObstacleOffScreen(-180.0f, i5));
-    EXPECT_TRUE(runnerObstacleOffScreen(-180.1f, i5));
+    EXPECT_FALSE(arcadeTileOffScreen(-641.9f, i5));
+    EXPECT_TRUE(arcadeTileOffScreen(-642.0f, i5));
+    EXPECT_FALSE(arcadeObstacleOffScreen(-180.0f, i5));
+    EXPECT_TRUE(arcadeObstacleOffScreen(-180.1f, i5));
     // Tile 1 goes beyond tile 4, which moves 25 later in the frame: 894 apart; the others right after.
-    EXPECT_EQ(runnerTileRecycleX(1, 2454.0f, i5), 2454.0f + 999.0f - 130.0f);
+    EXPECT_EQ(arcadeTileRecycleX(1, 2454.0f, kRunnerSpeed, i5), 2454.0f + 999.0f - 130.0f);
     for (int k = 2; k <= kRunnerTiles; ++k) {
-        EXPECT_EQ(runnerTileRecycleX(k, 500.0f, i5), 1524.0f) << k;
+        EXPECT_EQ(arcadeTileRecycleX(k, 500.0f, kRunnerSpeed, i5), 1524.0f) << k;
     }
     EXPECT_EQ(runnerObstacleRecycleX(1, 9000.0f, i5), 9894.0f);
     EXPECT_EQ(runnerObstacleRecycleX(7, 9000.0f, i5), 10024.0f);
@@ -88,9 +88,9 @@ TEST(Runner_RulesTest, TheHeartComesAtTheFourthSeventhTenthRecycleOfTileOne) {
         }
     }
     EXPECT_EQ(heartAt, (std::vector<int>{4, 7, 10, 13}));
-    EXPECT_EQ(runnerHeartOpacity(4), 0);
+    EXPECT_EQ(arcadeHeartOpacity(4), 0);
     for (int lives : {0, 1, 2, 3}) {
-        EXPECT_EQ(runnerHeartOpacity(lives), 255) << lives;
+        EXPECT_EQ(arcadeHeartOpacity(lives), 255) << lives;
     }
 }
 
@@ -100,6 +100,6 @@ TEST(Runner_RulesTest, TheBarFillsAboutEighteenPercentASecondAndEndsTheLevelAtAH
     EXPECT_NEAR(kRunnerIconPerFrame * 100.0f / kRunnerBarPerFrame, 363.0f, 0.1f);
     EXPECT_NEAR(raceTable().iconPerPassedObstacle / raceTable().barPerPassedObstacle,
                 kRunnerIconPerFrame / kRunnerBarPerFrame, 1e-3f);
-    EXPECT_FALSE(runnerLevelDone(99.9f));
-    EXPECT_TRUE(runnerLevelDone(100.0f));
+    EXPECT_FALSE(arcadeLevelDone(99.9f));
+    EXPECT_TRUE(arcadeLevelDone(100.0f));
 }
