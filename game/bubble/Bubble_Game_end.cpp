@@ -270,8 +270,19 @@ void Bubble_Game::startFinalShower() {
 // A ball of the shower lands: its points, as every popped ball.
 void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     const eng::Vec2 pos = ball->getPosition();
-    showBallEffect1(pos);
-    showBallEffect2(pos);
+    if (m_table.levelGame) {
+        showBallEffect1(pos);
+        showBallEffect2(pos);
+    } else {
+        eng::Sprite* flash = CommonUtiles::newSpriteWidth("effect_6.png", pos.x, pos.y, this, 1, true, 0.3f);
+        flash->setOpacity(0);
+        flash->runAction(eng::Sequence::create(eng::FadeIn::create(0.1f), eng::ScaleBy::create(0.2f, 2.7f),
+                                               eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+        eng::Sprite* pop = CommonUtiles::newSpriteWidth("effect_3.png", pos.x, pos.y, this, 1, true, 1.0f);
+        pop->setScale(0.1f);
+        pop->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.15f, widthScale() * 0.7f)),
+                                             eng::FadeOut::create(0.1f), eng::RemoveSelf::create()));
+    }
     showGetScoreLabelTTF(7, pos);
     addPoints(7);
     ball->removeFromParentAndCleanup(true);

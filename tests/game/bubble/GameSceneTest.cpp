@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -193,6 +194,43 @@ TEST_F(GameSceneTest, GroupOfThreePopsAndTheBallHangingFromItFalls) {
     EXPECT_TRUE(game->boardSettled);
     EXPECT_TRUE(game->gameReady);
     EXPECT_EQ(store().getInt("level_score"), game->score);
+}
+
+TEST_F(GameSceneTest, GroupsInARowCountAsACombo) {
+    start(1);
+    waitReady();
+    const std::map<int, int> pair{{0, 3}, {4, 2}, {5, 2}, {9, 3}};
+    const auto comboShown = [this] {
+        const eng::Texture2D* combo = eng::TextureCache::getInstance()->addImage("txt_combo.png");
+        for (const eng::Node* child : game->getChildren()) {
+            const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+            if (sprite != nullptr && sprite->getTexture() == combo) {
+                return true;
+            }
+        }
+        return false;
+    };
+    setBoard(pair);
+    fireUp(2);
+    h.advance(0.5f);
+    EXPECT_EQ(game->comboCount, 1);
+    EXPECT_FALSE(comboShown());
+
+    setBoard(pair);
+    fireUp(2);
+    for (int frame = 0; frame < 30 && !comboShown(); ++frame) {
+        h.frames(1);
+    }
+    EXPECT_EQ(game->comboCount, 2);
+    EXPECT_TRUE(comboShown()) << "the second group in a row shows the combo";
+    EXPECT_EQ(game->score, 2 * 21);
+
+    // A landing that pops nothing starts the count again.
+    setBoard({{0, 3}, {4, 1}, {5, 1}, {9, 3}});
+    fireUp(2);
+    h.advance(0.5f);
+    EXPECT_EQ(game->comboCount, 0);
+    EXPECT_EQ(game->board.ballGrid[14], 2);
 }
 
 TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopup) {
