@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/bubble/GameScene.h"
-#include "tests/game/support/FirstRunStore.h"
+#include "tests/game/bubble/BubbleTestScreen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -22,26 +21,8 @@ inline void fillRow(std::map<int, int>& balls, int row, int value) {
 // replaced by a small one of the test's own, pulled down to the middle of the screen.
 class BubbleLevelFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        isIphon5 = true;
-        i5Width = 130.0f;
-        winSize = {1024.0f, 768.0f};
-        fScaleX = 1024.0f / 650.0f;
-        fScaleY = 768.0f / 480.0f;
-        fScaleN = std::min(fScaleX, fScaleY);
-        fScaleRetina = 1.0f;
-        which_level = 14;
-        Yes_Open_MiniGame = false;
-        Resume_Value = false;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-        game_test::writeFirstRunDefaults();
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Resume_Value = false;
-    }
+    void SetUp() override { bubble_test::useTallPhone(14, false); }
+    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
     static size_t at(int cell) { return static_cast<size_t>(cell); }
@@ -60,10 +41,8 @@ protected:
     // Replaces the board with these balls (cell -> value), without cats, and waits until the fast drop has pulled
     // it down; the score starts again from 0.
     void setBoard(const std::map<int, int>& balls) {
-        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) game->removeBallSprite(cell);
-        game->board.clear();
         for (auto& pair : game->catCells) pair = {-1, -1};
-        for (const auto& [cell, value] : balls) game->addBallSprite(cell, value);
+        bubble_test::replaceBoard(*game, balls);
         h.advance(3.5f);
         ASSERT_FALSE(game->fastDropping);
         game->score = 0;
@@ -72,27 +51,14 @@ protected:
     int grid(int cell) const { return game->board.ballGrid[at(cell)]; }
     int logic(int cell) const { return game->board.ballLogic[at(cell)]; }
 
-    // A point of the turned layer, on the screen.
-    eng::Vec2 screen(eng::Vec2 layerPoint) const { return game->convertToWorldSpace(layerPoint); }
-    void press(eng::Vec2 layerPoint) {
-        const eng::Vec2 p = screen(layerPoint);
-        h.press(p.x, p.y);
-    }
+    // Touches at points of the turned layer.
+    void press(eng::Vec2 layerPoint) { bubble_test::pressLayer(h, *game, layerPoint); }
     void move(eng::Vec2 layerPoint) {
-        const eng::Vec2 p = screen(layerPoint);
+        const eng::Vec2 p = game->convertToWorldSpace(layerPoint);
         h.move(p.x, p.y);
     }
-    void release(eng::Vec2 layerPoint) {
-        const eng::Vec2 p = screen(layerPoint);
-        h.release(p.x, p.y);
-    }
-    // A shot of `value` straight up from the cannon: it leaves at x = currentBallPos.x.
-    void fireUp(int value) {
-        game->currentValue = value;
-        const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
-        press(aim);
-        release(aim);
-    }
+    void release(eng::Vec2 layerPoint) { bubble_test::releaseLayer(h, *game, layerPoint); }
+    void fireUp(int value) { bubble_test::fireUp(h, *game, value); }
     // A ball of `value` comes to rest in `cell` as a shot does, and the board answers.
     void land(int cell, int value) {
         game->shotValue = value;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -14,7 +13,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleLevelTables.h"
-#include "tests/game/support/FirstRunStore.h"
+#include "tests/game/bubble/BubbleTestScreen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -23,27 +22,12 @@ namespace {
 class GameChallengeSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        isIphon5 = true;
-        i5Width = 130.0f;
-        winSize = {1024.0f, 768.0f};
-        fScaleX = 1024.0f / 650.0f;
-        fScaleY = 768.0f / 480.0f;
-        fScaleN = std::min(fScaleX, fScaleY);
-        fScaleRetina = 1.0f;
-        which_level = 15;
-        Yes_Open_MiniGame = true;
-        Resume_Value = false;
-        game_test::writeFirstRunDefaults();
+        bubble_test::useTallPhone(15, true);
         h.run(GameChallengeScene::scene());
         game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
         ASSERT_NE(game, nullptr);
     }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
-        Resume_Value = false;
-    }
+    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
 
@@ -57,14 +41,8 @@ protected:
 
     // The board becomes these balls with row 0 at `gridTopY`; the fast drop and the refill follow.
     void setBoard(const std::map<int, int>& balls, float gridTopY) {
-        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-            game->removeBallSprite(cell);
-        }
-        game->board.clear();
         game->geometry.gridTopY = gridTopY;
-        for (const auto& [cell, value] : balls) {
-            game->addBallSprite(cell, value);
-        }
+        bubble_test::replaceBoard(*game, balls);
     }
 
     eng::test::Harness h;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -17,7 +16,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
 #include "game/screens/setting_panel.h"
-#include "tests/game/support/FirstRunStore.h"
+#include "tests/game/bubble/BubbleTestScreen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -25,26 +24,8 @@ namespace {
 
 class GameSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        isIphon5 = true;
-        i5Width = 130.0f;
-        winSize = {1024.0f, 768.0f};
-        fScaleX = 1024.0f / 650.0f;
-        fScaleY = 768.0f / 480.0f;
-        fScaleN = std::min(fScaleX, fScaleY);
-        fScaleRetina = 1.0f;
-        which_level = 14;
-        Yes_Open_MiniGame = false;
-        Resume_Value = false;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-        game_test::writeFirstRunDefaults();
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Resume_Value = false;
-    }
+    void SetUp() override { bubble_test::useTallPhone(14, false); }
+    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
 
@@ -65,31 +46,13 @@ protected:
 
     // A point of the turned layer, on the screen.
     eng::Vec2 screen(eng::Vec2 layerPoint) const { return game->convertToWorldSpace(layerPoint); }
-    void press(eng::Vec2 layerPoint) {
-        const eng::Vec2 p = screen(layerPoint);
-        h.press(p.x, p.y);
-    }
-    void release(eng::Vec2 layerPoint) {
-        const eng::Vec2 p = screen(layerPoint);
-        h.release(p.x, p.y);
-    }
-    // Aims straight up from the cannon and lets go: the shot leaves at x = currentBallPos.x.
-    void fireUp(int value) {
-        game->currentValue = value;
-        const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
-        press(aim);
-        release(aim);
-    }
+    void press(eng::Vec2 layerPoint) { bubble_test::pressLayer(h, *game, layerPoint); }
+    void release(eng::Vec2 layerPoint) { bubble_test::releaseLayer(h, *game, layerPoint); }
+    void fireUp(int value) { bubble_test::fireUp(h, *game, value); }
 
     // Replaces the board with these balls (cell -> value) and waits until the fast drop has pulled it down.
     void setBoard(const std::map<int, int>& balls) {
-        for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-            game->removeBallSprite(cell);
-        }
-        game->board.clear();
-        for (const auto& [cell, value] : balls) {
-            game->addBallSprite(cell, value);
-        }
+        bubble_test::replaceBoard(*game, balls);
         h.advance(3.5f);
         ASSERT_FALSE(game->fastDropping);
     }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Node.h"
+#include "game/app/Globals.h"
+#include "game/bubble/Bubble_Game.h"
+#include "tests/game/support/FirstRunStore.h"
+#include "tests/support/Harness.h"
+
+namespace bubble_test {
+
+// The window globals of a tall phone held sideways, which the bubble games lay their field out by, over a fresh
+// game's progress.
+inline void useTallPhone(int whichLevel, bool miniGame) {
+    isIphon5 = true;
+    i5Width = 130.0f;
+    winSize = {1024.0f, 768.0f};
+    fScaleX = 1024.0f / 650.0f;
+    fScaleY = 768.0f / 480.0f;
+    fScaleN = std::min(fScaleX, fScaleY);
+    fScaleRetina = 1.0f;
+    which_level = whichLevel;
+    Yes_Open_MiniGame = miniGame;
+    Resume_Value = false;
+    isExitPopupVisible = false;
+    isPromotionOpen = false;
+    game_test::writeFirstRunDefaults();
+}
+
+inline void leaveTallPhone() {
+    isIphon5 = false;
+    i5Width = 0.0f;
+    Yes_Open_MiniGame = false;
+    Resume_Value = false;
+}
+
+// The game's board and ball sprites become exactly these balls (cell -> value).
+inline void replaceBoard(Bubble_Game& game, const std::map<int, int>& balls) {
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) game.removeBallSprite(cell);
+    game.board.clear();
+    for (const auto& [cell, value] : balls) game.addBallSprite(cell, value);
+}
+
+// Touches at a point of the game's turned layer.
+inline void pressLayer(eng::test::Harness& h, const eng::Node& layer, eng::Vec2 layerPoint) {
+    const eng::Vec2 p = layer.convertToWorldSpace(layerPoint);
+    h.press(p.x, p.y);
+}
+inline void releaseLayer(eng::test::Harness& h, const eng::Node& layer, eng::Vec2 layerPoint) {
+    const eng::Vec2 p = layer.convertToWorldSpace(layerPoint);
+    h.release(p.x, p.y);
+}
+
+// A shot of `value` aimed straight up from the cannon: it leaves at x = currentBallPos.x.
+inline void fireUp(eng::test::Harness& h, Bubble_Game& game, int value) {
+    game.currentValue = value;
+    const eng::Vec2 aim{game.currentBallPos.x, game.shooterLineY + 200.0f};
+    pressLayer(h, game, aim);
+    releaseLayer(h, game, aim);
+}
+
+}  // namespace bubble_test
