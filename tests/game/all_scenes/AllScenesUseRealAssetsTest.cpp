@@ -1,6 +1,6 @@
 // Every scene of the game, played a little on the harness, asks only for assets that exist: no placeholder picture,
 // no silent sound, no skeleton, particle, font or data file that fails to load. Each missing name is listed with
-// the scene that asked for it. Scenes that are still stand-ins are skipped, and say so.
+// the scene that asked for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +49,6 @@ void PrintTo(const SceneVisit& visit, std::ostream* out) {
     *out << visit.name;
 }
 
-constexpr const char* kStandInMark = " is not built yet";
 constexpr unsigned kExploreSeed = 7;
 constexpr int kExploreGestures = 30;
 
@@ -249,11 +248,6 @@ TEST_P(AllScenesUseRealAssetsTest, NoSceneAsksForAMissingAsset) {
     const size_t from = visit.enter ? h.getLog().size() : 0;
     if (visit.enter) {
         h.run(visit.enter());
-    }
-    for (const std::string& line : h.getLog()) {
-        if (line.find(kStandInMark) != std::string::npos) {
-            GTEST_SKIP() << line;
-        }
     }
     visit.play(h);
 
