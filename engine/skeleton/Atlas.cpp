@@ -1,6 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
 #include <charconv>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -62,8 +63,16 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
     bool inRegion = false;
     bool origSeen = false;
 
+    std::set<std::string> reportedKeys;
+
     auto warn = [&](const std::string& key, const char* expected) {
         log("atlas %s:%d: '%s' expects %s; using a default", fileName.c_str(), lineNumber, key.c_str(), expected);
+    };
+    // Once per key and file, so an export with the key on every region gives one line.
+    auto ignore = [&](const std::string& key, const std::string& why) {
+        if (reportedKeys.insert(key).second) {
+            log("atlas %s:%d: '%s' %s; ignored", fileName.c_str(), lineNumber, key.c_str(), why.c_str());
+        }
     };
     auto finishRegion = [&]() {
         if (inRegion && !origSeen) {
@@ -104,7 +113,7 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         }
         const std::string key = trim(entry.substr(0, colon));
         const std::string value = trim(entry.substr(colon + 1));
-        int numbers[2] = {0, 0};
+        int numbers[4] = {0, 0, 0, 0};
         if (!inRegion) {
             AtlasPage& page = atlas->m_pages.back();
             if (key == "size") {
@@ -119,6 +128,18 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             } else if (key == "repeat") {
                 page.repeatX = value.find('x') != std::string::npos;
                 page.repeatY = value.find('y') != std::string::npos;
+            } else if (key == "pma") {
+                if (value == "true" || value == "false") {
+                    page.premultipliedAlpha = value == "true";
+                } else {
+                    warn(key, "true or false");
+                }
+            } else if (key == "scale") {
+                if (value != "1" && value != "1.0") {
+                    ignore(key, "is " + value + ", but pages are drawn at the skeleton's own scale");
+                }
+            } else if (key != "format") {
+                ignore(key, "is not a page key this reader knows");
             }
             continue;
         }
@@ -127,10 +148,28 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             int degrees = 0;
             if (value == "true" || value == "false") {
                 region.rotated = value == "true";
-            } else if (readInts(value, &degrees, 1)) {
+            } else if (readInts(value, &degrees, 1) && (degrees == 0 || degrees == 90)) {
                 region.rotated = degrees == 90;
+            } else if (readInts(value, &degrees, 1)) {
+                log("atlas %s:%d: region '%s' is turned %d degrees, which is not supported; drawn unturned",
+                    fileName.c_str(), lineNumber, region.name.c_str(), degrees);
             } else {
-                warn(key, "true or false");
+                warn(key, "true, false or an angle");
+            }
+        } else if (key == "bounds" || key == "offsets") {
+            if (!readInts(value, numbers, 4)) {
+                warn(key, "four integers");
+            } else if (key == "bounds") {
+                region.x = numbers[0];
+                region.y = numbers[1];
+                region.width = numbers[2];
+                region.height = numbers[3];
+            } else {
+                region.offsetX = numbers[0];
+                region.offsetY = numbers[1];
+                region.originalWidth = numbers[2];
+                region.originalHeight = numbers[3];
+                origSeen = true;
             }
         } else if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
             if (!readInts(value, numbers, 2)) {
@@ -155,6 +194,10 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             if (!readInts(value, &region.index, 1)) {
                 warn(key, "an integer");
             }
+        } else if (key == "split" || key == "pad") {
+            ignore(key, "(nine-patch borders) is not used");
+        } else {
+            ignore(key, "is not a region key this reader knows");
         }
     }
     finishRegion();
@@ -169,6 +212,14 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             return nullptr;
         }
     }
+    std::erase_if(atlas->m_regions, [&](const AtlasRegion& region) {
+        if (region.width > 0 && region.height > 0) {
+            return false;
+        }
+        log("atlas %s: region '%s' has no size (%d x %d); skipped", fileName.c_str(), region.name.c_str(),
+            region.width, region.height);
+        return true;
+    });
     for (size_t i = 0; i < atlas->m_regions.size(); ++i) {
         AtlasRegion& region = atlas->m_regions[i];
         computeTextureCoordinates(region, atlas->m_pages[size_t(region.pageIndex)]);

@@ -10,8 +10,11 @@
 
 namespace eng {
 
-// The text atlas that goes with a skeleton export: page blocks (image name, size, format, filter, repeat), each
-// followed by its regions (rotate, xy, size, orig, offset, index).
+// The text atlas that goes with a skeleton export: page blocks (image name, size, format, filter, repeat, pma,
+// scale), each followed by its regions. Both region syntaxes are read: the older one (xy, size, orig, offset,
+// rotate: true) and the newer one (bounds: x, y, w, h; offsets: x, y, origW, origH; rotate: 90), plus index.
+// Keys it does not know, nine-patch borders, angles other than 0 and 90 and regions of no size are logged with the
+// file's name; a region of no size is left out.
 class Atlas final {
 public:
     // Null, after a log line naming the file, when the text holds no usable page.

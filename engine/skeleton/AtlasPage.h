@@ -12,6 +12,7 @@ struct AtlasPage {
     bool linearFilter = true;
     bool repeatX = false;
     bool repeatY = false;
+    bool premultipliedAlpha = false;  // the image file's colours are already multiplied by alpha
 };
 
 }  // namespace eng

@@ -17,8 +17,10 @@ struct AtlasRegion {
     int originalHeight = 0;
     int offsetX = 0;  // where the packed part sits inside the original image
     int offsetY = 0;
-    bool rotated = false;  // stored turned 90 degrees clockwise in the page
-    int index = -1;        // frame number of a numbered image sequence, -1 otherwise
+    // Stored turned 90 degrees counter-clockwise in the page: the picture's top edge lies along the stored area's
+    // left side, and turning the area 90 degrees clockwise gives the upright picture.
+    bool rotated = false;
+    int index = -1;  // frame number of a numbered image sequence, -1 otherwise
     // Texture coordinates of the packed area in the page (0..1, v down).
     float u = 0;
     float v = 0;

@@ -21,9 +21,9 @@ MeshAttachment::MeshAttachment(std::string name, Vertices vertices, Shape shape,
         const float px = (m_shape.regionUVs[i] * originalWidth - float(region.offsetX)) / packedWidth;
         const float py = (m_shape.regionUVs[i + 1] * originalHeight - trimTop) / packedHeight;
         if (region.rotated) {
-            // Turned clockwise: the picture's x runs down the page and its y runs right to left.
-            m_uvs[i] = region.u + (1 - py) * du;
-            m_uvs[i + 1] = region.v + px * dv;
+            // Turned counter-clockwise: the picture's x runs up the page and its y (down) runs left to right.
+            m_uvs[i] = region.u + py * du;
+            m_uvs[i + 1] = region.v + (1 - px) * dv;
         } else {
             m_uvs[i] = region.u + px * du;
             m_uvs[i + 1] = region.v + py * dv;

@@ -30,8 +30,8 @@ RegionAttachment::RegionAttachment(std::string name, const Placement& placement,
     }
 
     if (region.rotated) {
-        // Turned clockwise in the page: the picture's bottom-left corner sits at the area's top-left.
-        m_uvs = {region.u, region.v, region.u2, region.v, region.u2, region.v2, region.u, region.v2};
+        // Turned counter-clockwise in the page: the picture's bottom-left corner sits at the area's bottom-right.
+        m_uvs = {region.u2, region.v2, region.u, region.v2, region.u, region.v, region.u2, region.v};
     } else {
         m_uvs = {region.u, region.v2, region.u, region.v, region.u2, region.v, region.u2, region.v2};
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/skeleton/SkeletonTestSupport.h"
 
 namespace eng {
@@ -63,6 +66,79 @@ TEST(AtlasTest, RefusesTextWithoutAUsablePage) {
         EXPECT_TRUE(log.contains("bad.atlas")) << c.text;
         EXPECT_TRUE(log.contains(c.log)) << c.text;
     }
+}
+
+TEST(AtlasTest, ReadsTheNewerSyntaxLikeTheOlder) {
+    test::LogCapture log;
+    const std::string text =
+        "page.png\nsize: 64, 32\nformat: RGBA8888\nfilter: Nearest, Nearest\nrepeat: x\npma: true\nscale: 1\n"
+        "trimmed\n  bounds: 8, 4, 16, 8\n  offsets: 2, 1, 20, 10\n"
+        "turned\n  bounds: 32, 0, 8, 4\n  rotate: 90\n  index: 3\n"
+        "upright\n  bounds: 0, 16, 4, 4\n  rotate: 0\n";
+    const auto atlas = Atlas::parse(text, "newer.atlas");
+    ASSERT_NE(atlas, nullptr);
+    const AtlasPage& page = atlas->getPages()[0];
+    EXPECT_EQ(page.width, 64);
+    EXPECT_FALSE(page.linearFilter);
+    EXPECT_TRUE(page.repeatX && !page.repeatY);
+    EXPECT_TRUE(page.premultipliedAlpha);
+
+    const AtlasRegion* trimmed = atlas->findRegion("trimmed");
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->x, 8);
+    EXPECT_EQ(trimmed->height, 8);
+    EXPECT_EQ(trimmed->offsetX, 2);
+    EXPECT_EQ(trimmed->offsetY, 1);
+    EXPECT_EQ(trimmed->originalWidth, 20);
+    EXPECT_EQ(trimmed->originalHeight, 10);
+    EXPECT_FLOAT_EQ(trimmed->u2, 24.0f / 64);
+    EXPECT_FLOAT_EQ(trimmed->v2, 12.0f / 32);
+
+    const AtlasRegion* turned = atlas->findRegion("turned");
+    ASSERT_NE(turned, nullptr);
+    EXPECT_TRUE(turned->rotated);
+    EXPECT_EQ(turned->index, 3);
+    EXPECT_EQ(turned->originalWidth, 8) << "no offsets: the original is the packed size";
+    EXPECT_FLOAT_EQ(turned->u2, 36.0f / 64);
+    EXPECT_FLOAT_EQ(turned->v2, 8.0f / 32);
+    EXPECT_FALSE(atlas->findRegion("upright")->rotated);
+    EXPECT_FALSE(log.contains("newer.atlas")) << "every line is understood";
+}
+
+TEST(AtlasTest, ContentItCannotUseIsNamedInTheLog) {
+    const std::string page = "\np.png\nsize: 32,32\n";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* log;
+        bool regionKept;
+    } cases[] = {
+        {"unknown region key", page + "r\n  xy: 0, 0\n  size: 4, 4\n  sparkle: 3\n", "p.atlas:7: 'sparkle'", true},
+        {"unknown page key", page + "shimmer: on\nr\n  xy: 0, 0\n  size: 4, 4\n", "p.atlas:4: 'shimmer'", true},
+        {"nine-patch borders", page + "r\n  xy: 0, 0\n  size: 4, 4\n  split: 1, 1, 1, 1\n", "'split'", true},
+        {"page scale", page + "scale: 0.5\nr\n  xy: 0, 0\n  size: 4, 4\n", "'scale' is 0.5", true},
+        {"other angle", page + "r\n  bounds: 0, 0, 4, 4\n  rotate: 180\n", "region 'r' is turned 180 degrees", true},
+        {"older zero size", page + "r\n  xy: 0, 0\n  size: 0, 4\n", "region 'r' has no size", false},
+        {"newer zero size", page + "r\n  bounds: 4, 4, 4, 0\n", "region 'r' has no size", false},
+        {"no size at all", page + "r\n  xy: 2, 2\n", "region 'r' has no size", false},
+        {"short bounds", page + "r\n  bounds: 4, 4\n", "'bounds' expects four integers", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        const auto atlas = Atlas::parse(c.text, "p.atlas");
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_TRUE(log.contains("atlas p.atlas"));
+        EXPECT_TRUE(log.contains(c.log));
+        EXPECT_EQ(atlas->findRegion("r") != nullptr, c.regionKept);
+    }
+
+    // A key the reader does not know is reported once per file, not once per region.
+    std::vector<std::string> lines;
+    setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    Atlas::parse(page + "a\n  xy: 0, 0\n  size: 4, 4\n  glow: 1\nb\n  xy: 4, 0\n  size: 4, 4\n  glow: 2\n", "p.atlas");
+    setLogSink({});
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST(AtlasTest, BadRegionValuesAreLoggedAndDefaulted) {

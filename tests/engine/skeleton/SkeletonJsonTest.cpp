@@ -58,13 +58,13 @@ TEST(SkeletonJsonTest, ReadsSkinsAndEveryAttachmentKind) {
         EXPECT_FLOAT_EQ(body->getOffsets()[i], corners[i]) << i;
         EXPECT_FLOAT_EQ(body->getUVs()[i], uvs[i]) << i;
     }
-    // A region turned in its page: the picture's bottom-left corner is the area's top-left.
+    // A region turned counter-clockwise in its page: the picture's bottom-left corner is the area's bottom-right.
     const auto* open = static_cast<const RegionAttachment*>(skin->findAttachment(eye, "eye_open"));
     ASSERT_NE(open, nullptr);
-    EXPECT_FLOAT_EQ(open->getUVs()[0], 20.0f / 64);
-    EXPECT_FLOAT_EQ(open->getUVs()[1], 0.0f);
-    EXPECT_FLOAT_EQ(open->getUVs()[2], 24.0f / 64);
-    EXPECT_FLOAT_EQ(open->getUVs()[5], 8.0f / 32);
+    const std::array<float, 8> turnedUVs{24.0f / 64, 0.25f, 20.0f / 64, 0.25f, 20.0f / 64, 0, 24.0f / 64, 0};
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(open->getUVs()[i], turnedUVs[i]) << i;
+    }
 
     const auto* mesh = static_cast<const MeshAttachment*>(skin->findAttachment(1, "wing"));
     ASSERT_NE(mesh, nullptr);

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "engine/render/GLProgramCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
 #include "tests/engine/skeleton/SkeletonNodeFixture.h"
 
 namespace eng {
@@ -11,6 +13,7 @@ constexpr SkeletonNodeFixture::Pixel kBlue{0, 0, 255, 255};
 constexpr SkeletonNodeFixture::Pixel kGreen{0, 255, 0, 255};
 constexpr SkeletonNodeFixture::Pixel kYellow{255, 255, 0, 255};
 constexpr SkeletonNodeFixture::Pixel kEmpty{0, 0, 0, 0};
+constexpr SkeletonNodeFixture::Pixel kWhite{255, 255, 255, 255};
 
 using SkeletonRenderTest = SkeletonNodeFixture;
 
@@ -107,6 +110,79 @@ TEST_F(SkeletonRenderTest, OneExportDressedInAnotherAtlas) {
     drawInto(*swapped);
     EXPECT_EQ(at(100, 95), kBlue);
     EXPECT_EQ(at(130, 150), kRed);
+}
+
+// One 16 x 24 picture of four coloured quarters (red top left, green top right, blue bottom left, white bottom
+// right), trimmed from a 20 x 30 original (1 pixel off the left, 3 off the right, 4 off the bottom, 2 off the top),
+// stored in a 128 x 64 page twice: upright at (8, 8) and turned counter-clockwise (24 x 16) at (64, 8).
+void writeQuartersPage(const std::string& path) {
+    Image page(128, 64);
+    auto put = [&page](int x, int y, const SkeletonNodeFixture::Pixel& color) {
+        std::copy(color.begin(), color.end(), page.pixelAt(x, y));
+    };
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const SkeletonNodeFixture::Pixel color = y < 12 ? (x < 8 ? kRed : kGreen) : (x < 8 ? kBlue : kWhite);
+            put(8 + x, 8 + y, color);
+            // Turning counter-clockwise takes the picture's top edge to the stored area's left side.
+            put(64 + y, 8 + 15 - x, color);
+        }
+    }
+    ASSERT_TRUE(ImageCodec::writePng(page, path));
+}
+
+TEST_F(SkeletonRenderTest, TurnedRegionsDrawUprightInBothAtlasSyntaxesAndBothAttachmentKinds) {
+    const std::string folder = m_harness.getWritablePath();
+    writeQuartersPage(folder + "quarters.png");
+    // A region attachment 40 left of the origin and a mesh over the whole original 40 right of it, both showing
+    // the same picture.
+    std::ofstream(folder + "quarters.json") << R"({
+        "bones": [ { "name": "root" } ],
+        "slots": [ { "name": "flat", "bone": "root", "attachment": "quarters" },
+                   { "name": "bent", "bone": "root", "attachment": "quarters_mesh" } ],
+        "skins": [ { "name": "default", "attachments": {
+            "flat": { "quarters": { "x": -40, "width": 20, "height": 30 } },
+            "bent": { "quarters_mesh": { "type": "mesh", "path": "quarters", "hull": 4,
+                "uvs": [ 0, 1, 1, 1, 1, 0, 0, 0, 0.25, 0.5 ],
+                "triangles": [ 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4 ],
+                "vertices": [ 30, -15, 50, -15, 50, 15, 30, 15, 35, 0 ] } } } } ]
+    })";
+    const std::string page = "quarters.png\nsize: 128, 64\nformat: RGBA8888\nfilter: Nearest, Nearest\nrepeat: none\n";
+    const struct {
+        const char* name;
+        std::string region;
+    } atlases[] = {
+        {"older_upright", "quarters\n  rotate: false\n  xy: 8, 8\n  size: 16, 24\n  orig: 20, 30\n  offset: 1, 4\n"},
+        {"older_turned", "quarters\n  rotate: true\n  xy: 64, 8\n  size: 16, 24\n  orig: 20, 30\n  offset: 1, 4\n"},
+        {"newer_upright", "quarters\n  bounds: 8, 8, 16, 24\n  offsets: 1, 4, 20, 30\n"},
+        {"newer_turned", "quarters\n  bounds: 64, 8, 16, 24\n  offsets: 1, 4, 20, 30\n  rotate: 90\n"},
+    };
+    std::vector<uint8_t> upright;
+    for (const auto& atlas : atlases) {
+        SCOPED_TRACE(atlas.name);
+        const std::string file = folder + atlas.name + ".atlas";
+        std::ofstream(file) << "\n" << page << atlas.region;
+        SkeletonAnimation* skeleton = SkeletonAnimation::create(folder + "quarters.json", file, 1.0f);
+        ASSERT_NE(skeleton->getSkeletonData(), nullptr);
+        skeleton->setPosition(128, 128);
+        drawInto(*skeleton);
+        if (upright.empty()) {
+            // The region's packed part spans x 79..95 and y 117..141, its centre (87, 129); the mesh's is 80
+            // further right.
+            for (int x : {87, 167}) {
+                SCOPED_TRACE(x);
+                EXPECT_EQ(at(x - 4, 135), kRed);
+                EXPECT_EQ(at(x + 4, 135), kGreen);
+                EXPECT_EQ(at(x - 4, 123), kBlue);
+                EXPECT_EQ(at(x + 4, 123), kWhite);
+                EXPECT_EQ(at(x - 9, 129), kEmpty);
+                EXPECT_EQ(at(x, 115), kEmpty);
+            }
+            upright = m_pixels;
+        } else {
+            EXPECT_TRUE(m_pixels == upright) << "differs from the upright packing";
+        }
+    }
 }
 
 }  // namespace
