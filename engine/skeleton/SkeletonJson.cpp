@@ -195,9 +195,12 @@ std::shared_ptr<SkeletonData> Reader::read(const Json& root) {
     if (const Json* slots = member(root, "slots", true, "root")) {
         readSlots(*slots);
     }
-    for (const char* constraint : {"ik", "transform", "path"}) {
-        if (root.contains(constraint)) {
-            warnOnce(std::string(constraint) + " constraints are not supported; bones keep their own pose");
+    for (const char* kind : {"ik", "transform", "path"}) {
+        if (const Json* constraints = member(root, kind, true, "root")) {
+            for (const Json& entry : *constraints) {
+                const std::string name = entry.is_object() ? text(entry, "name", "", kind) : std::string();
+                warnOnce(std::string(kind) + " constraint '" + name + "' is not supported; its bones keep their pose");
+            }
         }
     }
 
@@ -303,6 +306,9 @@ void Reader::readSlots(const Json& slots) {
             throw StructuralFault{where + ": bone '" + bone + "' does not exist"};
         }
         slot.color = color(map, "color", where);
+        if (map.contains("dark")) {
+            warn(where + ".dark", "a two-colour tint's dark colour is not drawn; the slot tints with its colour only");
+        }
         slot.attachmentName = text(map, "attachment", "", where);
         const std::string blend = text(map, "blend", "normal", where);
         if (blend == "additive") {
@@ -410,7 +416,7 @@ void Reader::readAttachment(Skin& skin, int slotIndex, const std::string& key, c
                                                 region});
         }
     } else if (type == "path" || type == "point" || type == "clipping") {
-        warnOnce(type + " attachments are not supported; skipped");
+        warn(where, type + " attachments are not supported; skipped");
     } else {
         warn(where, "unknown attachment type '" + type + "'; skipped");
     }
@@ -601,6 +607,9 @@ void Reader::readSlotTimelines(const Json& slots, std::vector<std::unique_ptr<Ti
             } else if (kind == "color" || kind == "twoColor") {
                 // A two-colour key tints like a plain one; its dark colour is not drawn.
                 const char* colorKey = kind == "color" ? "color" : "light";
+                if (kind == "twoColor") {
+                    warn(at, "the keys' dark colour is not drawn; they tint with their light colour only");
+                }
                 auto timeline = std::make_unique<ColorTimeline>(slotIndex);
                 for (const Json& key : keys) {
                     if (key.is_object()) {

@@ -86,7 +86,7 @@ TEST(SkeletonJsonTest, ReadsSkinsAndEveryAttachmentKind) {
     EXPECT_EQ(skin->findAttachment(data->findSlotIndex("hidden"), "spark"), nullptr);
     EXPECT_TRUE(log.contains("point attachments are not supported"));
     EXPECT_TRUE(log.contains("clipping attachments are not supported"));
-    EXPECT_TRUE(log.contains("ik constraints are not supported"));
+    EXPECT_TRUE(log.contains("ik constraint 'unused' is not supported"));
 
     const Skin* gold = data->findSkin("gold");
     ASSERT_NE(gold, nullptr);
@@ -94,6 +94,26 @@ TEST(SkeletonJsonTest, ReadsSkinsAndEveryAttachmentKind) {
     ASSERT_NE(goldBody, nullptr);
     EXPECT_FLOAT_EQ(goldBody->getColor().g, 215.0f / 255.0f);
     EXPECT_EQ(gold->findAttachment(eye, "eye_open"), nullptr);
+}
+
+TEST(SkeletonJsonTest, SkippedFeaturesAreNamedInTheLog) {
+    test::LogCapture log;
+    const auto data = readInline(R"({
+        "bones": [ { "name": "root" } ],
+        "slots": [ { "name": "shade", "bone": "root", "color": "ffffffff", "dark": "404040" } ],
+        "path": [ { "name": "along_the_rail", "bones": [ "root" ], "target": "shade" } ],
+        "skins": [ { "name": "default", "attachments": {
+            "shade": { "cut": { "type": "clipping", "end": "shade", "vertexCount": 3, "vertices": [ 0, 0, 1, 0, 0, 1 ] } }
+        } } ],
+        "animations": { "glow": { "slots": { "shade": { "twoColor": [
+            { "time": 0, "light": "ffffffff", "dark": "000000" } ] } } } }
+    })");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(log.contains("skeleton inline.json: slots[0].dark: a two-colour tint's dark colour is not drawn"));
+    EXPECT_TRUE(log.contains("skeleton inline.json: animations.glow.slots.shade.twoColor: the keys' dark colour"));
+    EXPECT_TRUE(log.contains("skeleton inline.json: skins[0].shade.cut: clipping attachments are not supported"));
+    EXPECT_TRUE(log.contains("skeleton inline.json: path constraint 'along_the_rail' is not supported"));
+    EXPECT_EQ(data->getDefaultSkin()->findAttachment(0, "cut"), nullptr);
 }
 
 TEST(SkeletonJsonTest, ListsAnimationsInFileOrderWithTheirDurations) {
