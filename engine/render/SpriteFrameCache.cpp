@@ -16,6 +16,17 @@ namespace {
 
 std::unique_ptr<SpriteFrameCache> s_instance;
 
+// The keys of a frame's rectangle in the page (size as shown), offset of the trimmed part, untrimmed size and
+// turned flag, which the formats name differently.
+struct FrameKeys {
+    const char* rect;
+    const char* offset;
+    const char* originalSize;
+    const char* rotated;
+};
+constexpr FrameKeys kFormat2Keys{"frame", "offset", "sourceSize", "rotated"};
+constexpr FrameKeys kFormat3Keys{"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"};
+
 // The numbers of a property-list geometry string such as "{{1,2},{3,4}}" or "{5,6}", in order.
 std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> numbers;
@@ -109,20 +120,26 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         log("SpriteFrameCache: %s has no \"frames\" dictionary; no frames added", plist.c_str());
         return;
     }
+    const ValueMap noMetadata;
+    auto metadata = root.find("metadata");
+    const ValueMap& meta = metadata != root.end() && metadata->second.getType() == Value::Type::Map
+                               ? metadata->second.asValueMap()
+                               : noMetadata;
+    // Formats 1 and 2 share their frame keys; a file without a format is read as format 2.
+    auto format = meta.find("format");
+    const int formatNumber = format == meta.end() ? 2 : format->second.asInt();
+    if (formatNumber < 1 || formatNumber > 3) {
+        log("SpriteFrameCache: %s has metadata format %d, which this reader does not know (1, 2 or 3); no frames "
+            "added",
+            plist.c_str(), formatNumber);
+        return;
+    }
+    const FrameKeys& keys = formatNumber == 3 ? kFormat3Keys : kFormat2Keys;
     std::string pageName = textureFile;
     if (pageName.empty()) {
-        auto metadata = root.find("metadata");
-        if (metadata != root.end()) {
-            const ValueMap& meta = metadata->second.asValueMap();
-            auto name = meta.find("textureFileName");
-            if (name != meta.end()) {
-                pageName = name->second.asString();
-            }
-            auto format = meta.find("format");
-            if (format != meta.end() && format->second.asInt() != 1 && format->second.asInt() != 2) {
-                log("SpriteFrameCache: %s has metadata format %d, expected 2; reading it as format 2", plist.c_str(),
-                    format->second.asInt());
-            }
+        auto name = meta.find("textureFileName");
+        if (name != meta.end()) {
+            pageName = name->second.asString();
         }
         if (pageName.empty()) {
             // An atlas without metadata names its page after itself.
@@ -139,21 +156,29 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     for (const auto& [name, value] : framesEntry->second.asValueMap()) {
         const ValueMap& entry = value.asValueMap();
         Rect rect;
-        if (!readRect(entry, "frame", rect)) {
-            log("SpriteFrameCache: %s frame \"%s\" has no valid \"frame\" {{x,y},{w,h}}; skipped", plist.c_str(),
-                name.c_str());
+        if (!readRect(entry, keys.rect, rect)) {
+            log("SpriteFrameCache: %s frame \"%s\" has no valid \"%s\" {{x,y},{w,h}}; skipped", plist.c_str(),
+                name.c_str(), keys.rect);
             continue;
         }
         Vec2 offset;
-        readPair(entry, "offset", offset.x, offset.y);
+        readPair(entry, keys.offset, offset.x, offset.y);
         Size original = rect.size;
-        readPair(entry, "sourceSize", original.width, original.height);
-        auto rotatedEntry = entry.find("rotated");
+        readPair(entry, keys.originalSize, original.width, original.height);
+        auto rotatedEntry = entry.find(keys.rotated);
         const bool rotated = rotatedEntry != entry.end() && rotatedEntry->second.asBool();
         SpriteFrame* frame = SpriteFrame::createWithTexture(page, rect, rotated, offset, original);
-        if (frame != nullptr) {
-            m_frames[name] = frame;
-            names.insert(name);
+        if (frame == nullptr) {
+            continue;
+        }
+        m_frames[name] = frame;
+        names.insert(name);
+        auto aliases = entry.find("aliases");
+        if (aliases != entry.end() && aliases->second.getType() == Value::Type::Vector) {
+            for (const Value& alias : aliases->second.asValueVector()) {
+                m_frames[alias.asString()] = frame;
+                names.insert(alias.asString());
+            }
         }
     }
 }

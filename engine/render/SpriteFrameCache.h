@@ -13,16 +13,19 @@ namespace eng {
 class SpriteFrame;
 
 // Sprite frames by name, loaded from atlas property lists ("x.plist" beside its page "x.png"): a root dict with
-// "frames" (name -> dict of "frame" "{{x,y},{w,h}}", "offset" "{x,y}", "rotated", "sourceSize" "{w,h}",
-// "sourceColorRect") and "metadata" ("textureFileName", "size", "format").
+// "frames" and "metadata" ("textureFileName", "size", "format"). A frame of format 2 (and 1) is a dict of "frame"
+// "{{x,y},{w,h}}", "offset" "{x,y}", "rotated", "sourceSize" "{w,h}" and "sourceColorRect"; one of format 3 has
+// "textureRect", "spriteOffset", "textureRotated", "spriteSourceSize", "spriteSize" and "aliases" (more names for
+// the same frame). The rectangle is the frame's size as shown; a turned frame lies in the page turned 90 degrees
+// clockwise, its width running down the page (see SpriteFrame).
 class SpriteFrameCache final {
 public:
     static SpriteFrameCache* getInstance();
     static void destroyInstance();
 
     // Loads every frame of the atlas, with the page named by its metadata (looked up beside the plist first, then by
-    // name). A missing or broken file logs and adds nothing; a bad frame entry logs its name and is skipped.
-    // Loading the same file again does nothing.
+    // name). A missing or broken file, or one of a format other than 1, 2 or 3, logs and adds nothing, and is not
+    // counted as loaded; a bad frame entry logs its name and is skipped. Loading a loaded file again does nothing.
     void addSpriteFramesWithFile(const std::string& plist);
     // The same with the page given by the caller.
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);

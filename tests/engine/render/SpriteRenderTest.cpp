@@ -242,6 +242,84 @@ TEST_F(SpriteRenderTest, AtlasFramesShowTheirRectangleUprightRotatedOrTrimmed) {
     EXPECT_TRUE(near(screenAt(290, 90), kBlack));
 }
 
+// A format 3 sheet: a 20 x 40 quadrant picture upright at (0, 0) and turned 90 degrees clockwise (40 x 20, its
+// width running down the page) at (40, 0); its red quarter is also a trimmed frame of a 20 x 40 original.
+std::string formatThreeSheet(int format) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>Tall.png</key><dict>
+      <key>aliases</key><array><string>Tall_Too.png</string></array>
+      <key>spriteOffset</key><string>{0,0}</string><key>spriteSize</key><string>{20,40}</string>
+      <key>spriteSourceSize</key><string>{20,40}</string><key>textureRect</key><string>{{40,0},{20,40}}</string>
+      <key>textureRotated</key><true/></dict>
+    <key>Trimmed.png</key><dict>
+      <key>aliases</key><array/>
+      <key>spriteOffset</key><string>{-5,10}</string><key>spriteSize</key><string>{10,20}</string>
+      <key>spriteSourceSize</key><string>{20,40}</string><key>textureRect</key><string>{{0,0},{10,20}}</string>
+      <key>textureRotated</key><false/></dict>
+  </dict>
+  <key>metadata</key><dict><key>format</key><integer>)" +
+           std::to_string(format) + R"(</integer>
+    <key>textureFileName</key><string>Sheet.png</string><key>size</key><string>{80,40}</string></dict>
+</dict></plist>)";
+}
+
+TEST_F(SpriteRenderTest, FormatThreeSheetsLoadTurnedTrimmedAndAliasedFrames) {
+    Image page(80, 40);
+    const Image upright = quadrantImage(20, 40);
+    page.drawOver(upright, 0, 0);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            std::copy_n(upright.pixelAt(x, y), 4, page.pixelAt(40 + 39 - y, x));
+        }
+    }
+    writePng("Sheet.png", page);
+
+    // A format the reader does not know adds nothing and leaves the file free to load once it is fixed.
+    writeFile("Sheet.plist", formatThreeSheet(7));
+    std::vector<std::string> lines;
+    setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Sheet.plist");
+    setLogSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Sheet.plist has metadata format 7"), std::string::npos) << lines[0];
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("Sheet.plist"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("Tall.png"), nullptr);
+
+    writeFile("Sheet.plist", formatThreeSheet(3));
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Sheet.plist");
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("Sheet.plist"));
+    EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("Tall_Too.png"),
+              SpriteFrameCache::getInstance()->findSpriteFrame("Tall.png"));
+
+    const struct {
+        const char* frame;
+        float x;
+    } shown[] = {{"Tall.png", 100.0f}, {"Tall_Too.png", 200.0f}, {"Trimmed.png", 300.0f}};
+    for (const auto& entry : shown) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(entry.frame);
+        ASSERT_NE(sprite, nullptr) << entry.frame;
+        EXPECT_EQ(sprite->getContentSize(), Size(20.0f, 40.0f)) << entry.frame;
+        sprite->setPosition(Vec2(entry.x, 100.0f));
+        scene().addChild(sprite);
+    }
+    drawFrame();
+    for (int x : {100, 200}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(near(screenAt(x - 5, 110), kRed));
+        EXPECT_TRUE(near(screenAt(x + 5, 110), kGreen));
+        EXPECT_TRUE(near(screenAt(x - 5, 90), kBlue));
+        EXPECT_TRUE(near(screenAt(x + 5, 90), kWhite));
+        EXPECT_TRUE(near(screenAt(x - 12, 100), kBlack));
+        EXPECT_TRUE(near(screenAt(x, 122), kBlack));
+    }
+    // The trimmed 10 x 20 red piece sits in the top-left quarter of its 20 x 40 box.
+    EXPECT_TRUE(near(screenAt(295, 110), kRed));
+    EXPECT_TRUE(near(screenAt(305, 110), kBlack));
+    EXPECT_TRUE(near(screenAt(295, 90), kBlack));
+}
+
 TEST_F(SpriteRenderTest, SpritesSharingAPageProgramAndBlendDrawInOneCall) {
     Texture2D* page = Texture2D::createWithImage(quadrantImage(64, 64));
     for (int i = 0; i < 2000; ++i) {
