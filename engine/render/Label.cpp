@@ -63,6 +63,15 @@ std::optional<GlyphCell> renderCell(char32_t c, const TtfFont& fill, const TtfFo
     return cell;
 }
 
+// The part of a premultiplied image in the rectangle, which lies inside it.
+Image cut(const Image& image, int left, int top, int width, int height) {
+    Image part(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4), true);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(image.pixelAt(left, top + y), static_cast<size_t>(width) * 4, part.pixelAt(0, y));
+    }
+    return part;
+}
+
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -191,7 +200,7 @@ float Label::getBMFontSize() const {
 void Label::rebuild() {
     dropLetterSprites();
     m_letters.assign(m_codePoints.size(), Letter{});
-    m_texture = nullptr;
+    m_tiles.clear();
     m_letterTexture = nullptr;
     if (m_bitmap) {
         layOutBitmap();
@@ -279,7 +288,26 @@ void Label::layOutTrueType() {
                               letter.rectPx.size.width / scale, letter.rectPx.size.height / scale);
         }
     }
-    m_texture = Texture2D::createWithImage(canvas);
+    auto addTile = [&](const Image& picture, int left, int top) {
+        if (Texture2D* texture = Texture2D::createWithImage(picture)) {
+            const float pieceWidth = static_cast<float>(picture.getWidth());
+            const float pieceHeight = static_cast<float>(picture.getHeight());
+            m_tiles.push_back(Tile{texture, Rect(left / scale, (height - top - pieceHeight) / scale,
+                                                 pieceWidth / scale, pieceHeight / scale)});
+        }
+    };
+    // Text wider (or taller) than the GPU's largest texture is drawn in pieces.
+    const int tileSize = Texture2D::getMaxSizePx();
+    if (width <= tileSize && height <= tileSize) {
+        addTile(canvas, 0, 0);
+        return;
+    }
+    for (int top = 0; top < height; top += tileSize) {
+        for (int left = 0; left < width; left += tileSize) {
+            addTile(cut(canvas, left, top, std::min(tileSize, width - left), std::min(tileSize, height - top)), left,
+                    top);
+        }
+    }
 }
 
 void Label::layOutBitmap() {
@@ -481,11 +509,12 @@ void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
         corner(quad.bottomRight, box.getMaxX(), box.getMinY(), u1, v1);
         return quad;
     };
-    if (m_texture) {
-        const Rect whole(Vec2::ZERO, getContentSize());
-        const Rect all(Vec2::ZERO, m_texture->getContentSizeInPixels());
-        renderer.addQuad(DrawState{m_texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
-                         quadFor(whole, all, *m_texture));
+    if (!m_tiles.empty()) {
+        for (const Tile& tile : m_tiles) {
+            const Rect all(Vec2::ZERO, tile.texture->getContentSizeInPixels());
+            renderer.addQuad(DrawState{tile.texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
+                             quadFor(tile.box, all, *tile.texture));
+        }
         return;
     }
     for (const Letter& letter : m_letters) {

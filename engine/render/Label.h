@@ -83,6 +83,11 @@ private:
         float scale = 1.0f;
         Sprite* sprite = nullptr;  // a child once letters are in use
     };
+    // A piece of the TrueType text's picture: pieces no larger than the GPU's largest texture cover it.
+    struct Tile {
+        RefPtr<Texture2D> texture;
+        Rect box;  // in the label's space, points
+    };
 
     void rebuild();
     void layOutTrueType();
@@ -107,7 +112,7 @@ private:
     Size m_dimensions;
 
     std::vector<Letter> m_letters;
-    RefPtr<Texture2D> m_texture;        // the whole TrueType text
+    std::vector<Tile> m_tiles;          // the whole TrueType text
     RefPtr<Texture2D> m_letterTexture;  // its letters, one glyph each
     bool m_letterMode = false;
 };

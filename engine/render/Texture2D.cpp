@@ -1,9 +1,12 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/gles2/Device.h"
 #include "engine/render/gles2/TextureObject.h"
 
 namespace eng {
@@ -26,6 +29,12 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
 
 Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
     return create<Texture2D>(widthPx, heightPx, nullptr, true, std::string{});
+}
+
+int Texture2D::getMaxSizePx() {
+    // GLES 2 promises at least this much; a GL without a context answers 0.
+    constexpr int kGuaranteed = 64;
+    return std::max(gles2::Device::getMaxTextureSize(), kGuaranteed);
 }
 
 bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool premultiplied,

@@ -25,6 +25,8 @@ public:
     static Texture2D* createWithImage(const Image& image, const std::string& path = {});
     // Undefined pixels (a render target's colour).
     static Texture2D* createEmpty(int widthPx, int heightPx);
+    // The largest width or height in pixels a texture may have on this GPU.
+    static int getMaxSizePx();
 
     ~Texture2D() override;
 

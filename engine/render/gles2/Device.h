@@ -54,6 +54,8 @@ public:
 
     // Draws indexed triangles from vertices of the layout above.
     static void drawTriangles(const void* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount);
+    // The largest width or height of a texture the GL takes; 0 without a context.
+    static int getMaxTextureSize();
     // Reads RGBA bytes, rows from the bottom up, of the bound framebuffer.
     static void readPixels(int x, int y, int width, int height, uint8_t* rgba);
 

@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TtfFont.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -211,6 +212,29 @@ TEST_F(LabelRenderTest, BitmapLabelsAlignWrapAndSkipUnknownCharacters) {
     Label* unknown = Label::createWithBMFont("Glyphs.fnt", "AzB");
     EXPECT_EQ(unknown->getLetter(1), nullptr);
     EXPECT_NE(unknown->getLetter(2), nullptr);
+}
+
+TEST_F(LabelRenderTest, ALabelWiderThanTheLargestTextureStillDrawsAllAlongIt) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text += "Pony ";
+    }
+    Label* label = addLabel(text);
+    const int largest = Texture2D::getMaxSizePx();
+    ASSERT_GT(label->getContentSize().width, 2.0f * static_cast<float>(largest)) << "the case needs several pieces";
+    label->setAnchorPoint(Vec2(0.0f, 0.5f));
+    // Where one piece meets the next, the start, and the end of the text, each at the middle of the screen.
+    const float points[] = {0.0f, static_cast<float>(largest), 2.0f * static_cast<float>(largest),
+                            label->getContentSize().width};
+    for (float point : points) {
+        SCOPED_TRACE(point);
+        label->setPositionX(512.0f - point);
+        drawFrame();
+        const int left = countLit(412, 334, 100, 100);
+        const int right = countLit(512, 334, 100, 100);
+        EXPECT_EQ(left > 100, point > 0.0f);
+        EXPECT_EQ(right > 100, point < label->getContentSize().width);
+    }
 }
 
 TEST_F(LabelRenderTest, AMissingFontGivesAnEmptyLabelAndOneLogLine) {
