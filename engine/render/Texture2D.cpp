@@ -20,7 +20,12 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
         return nullptr;
     }
     if (image.isPremultiplied()) {
-        return create<Texture2D>(image.getWidth(), image.getHeight(), image.getPixels().data(), true, path);
+        Texture2D* texture =
+            create<Texture2D>(image.getWidth(), image.getHeight(), image.getPixels().data(), true, path);
+        if (texture != nullptr) {
+            texture->m_fileIsPremultiplied = true;
+        }
+        return texture;
     }
     Image premultiplied = image;
     premultiplied.premultiply();
@@ -92,7 +97,9 @@ void Texture2D::restoreGpu() {
     if (!m_path.empty()) {
         if (std::optional<Image> image = ImageCodec::readFile(m_path)) {
             if (image->getWidth() == m_width && image->getHeight() == m_height) {
-                image->premultiply();
+                if (!m_fileIsPremultiplied) {
+                    image->premultiply();
+                }
                 upload(image->getPixels().data());
                 return;
             }

@@ -21,7 +21,8 @@ class TextureObject;
 class Texture2D final : public Ref, public GpuResource {
 public:
     // Premultiplies the image unless it already is, so the default blend works for every texture.
-    // `path` is remembered for reloading; empty keeps a copy of the pixels instead.
+    // `path` is remembered for reloading (the file read as premultiplied as the image was); empty keeps a copy of the
+    // pixels instead.
     static Texture2D* createWithImage(const Image& image, const std::string& path = {});
     // Undefined pixels (a render target's colour).
     static Texture2D* createEmpty(int widthPx, int heightPx);
@@ -65,6 +66,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_premultiplied = true;
+    bool m_fileIsPremultiplied = false;
     bool m_linear = true;
     bool m_placeholder = false;
     std::string m_path;

@@ -60,12 +60,15 @@ Texture2D* TextureCache::getPlaceholder() {
     return m_placeholder.get();
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) {
+Texture2D* TextureCache::addImage(const std::string& fileName, bool premultipliedFile) {
     if (Texture2D* cached = getTextureForKey(fileName)) {
         return cached;
     }
     const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
     std::optional<Image> image = ImageCodec::readFile(path);
+    if (image && premultipliedFile) {
+        image = Image(image->getWidth(), image->getHeight(), std::move(image->getPixels()), true);
+    }
     Texture2D* texture = image ? Texture2D::createWithImage(*image, path) : nullptr;
     if (texture == nullptr) {
         log("TextureCache: image \"%s\" %s; showing the placeholder", fileName.c_str(),

@@ -24,7 +24,8 @@ public:
 
     // The texture of an image file (PNG or JPEG). A file that is missing or unreadable gives a 64 x 64 pixel
     // magenta and white checker and one log line; the same name then keeps giving that checker without logging again.
-    Texture2D* addImage(const std::string& fileName);
+    // `premultipliedFile`: the file's colours are already multiplied by alpha, so they are taken as they are.
+    Texture2D* addImage(const std::string& fileName, bool premultipliedFile = false);
     // An image file held in memory, under a key of the caller's choosing (a particle file's embedded image).
     // Undecodable bytes give the checker, as a missing file does.
     Texture2D* addImageFromMemory(const std::vector<uint8_t>& fileBytes, const std::string& key);

@@ -71,7 +71,8 @@ void SkeletonAnimation::loadPages() {
     for (const AtlasPage& page : atlas->getPages()) {
         const std::string besideAtlas = folder + page.name;
         const bool found = !folder.empty() && FileUtils::getInstance().isFileExist(besideAtlas);
-        Texture2D* texture = TextureCache::getInstance()->addImage(found ? besideAtlas : page.name);
+        Texture2D* texture =
+            TextureCache::getInstance()->addImage(found ? besideAtlas : page.name, page.premultipliedAlpha);
         if (!page.linearFilter) {
             texture->setAliasTexParameters();
         }

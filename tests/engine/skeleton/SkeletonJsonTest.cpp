@@ -103,7 +103,8 @@ TEST(SkeletonJsonTest, SkippedFeaturesAreNamedInTheLog) {
         "slots": [ { "name": "shade", "bone": "root", "color": "ffffffff", "dark": "404040" } ],
         "path": [ { "name": "along_the_rail", "bones": [ "root" ], "target": "shade" } ],
         "skins": [ { "name": "default", "attachments": {
-            "shade": { "cut": { "type": "clipping", "end": "shade", "vertexCount": 3, "vertices": [ 0, 0, 1, 0, 0, 1 ] } }
+            "shade": { "cut": { "type": "clipping", "end": "shade", "vertexCount": 3,
+                                "vertices": [ 0, 0, 1, 0, 0, 1 ] } }
         } } ],
         "animations": { "glow": { "slots": { "shade": { "twoColor": [
             { "time": 0, "light": "ffffffff", "dark": "000000" } ] } } } }

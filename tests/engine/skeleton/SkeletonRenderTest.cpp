@@ -112,6 +112,32 @@ TEST_F(SkeletonRenderTest, OneExportDressedInAnotherAtlas) {
     EXPECT_EQ(at(130, 150), kRed);
 }
 
+TEST_F(SkeletonRenderTest, APremultipliedPageIsNotPremultipliedAgain) {
+    const std::string folder = m_harness.getWritablePath();
+    // Half-transparent red, stored premultiplied.
+    Image picture(16, 16, std::vector<uint8_t>(16 * 16 * 4, 0), true);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* pixel = picture.pixelAt(x, y);
+            pixel[0] = 128;
+            pixel[3] = 128;
+        }
+    }
+    ASSERT_TRUE(ImageCodec::writePng(picture, folder + "glass.png"));
+    std::ofstream(folder + "glass.atlas") << "glass.png\nsize: 16, 16\nfilter: Nearest, Nearest\npma: true\n"
+                                             "glass\n  bounds: 0, 0, 16, 16\n";
+    std::ofstream(folder + "glass.json") << R"({ "bones": [ { "name": "root" } ],
+        "slots": [ { "name": "pane", "bone": "root", "attachment": "glass" } ],
+        "skins": [ { "name": "default", "attachments": { "pane": { "glass": { "width": 16, "height": 16 } } } } ] })";
+    SkeletonAnimation* skeleton = SkeletonAnimation::create(folder + "glass.json", folder + "glass.atlas", 1.0f);
+    ASSERT_NE(skeleton->getSkeletonData(), nullptr);
+    skeleton->setPosition(100, 100);
+    drawInto(*skeleton);
+    const Pixel shown = at(100, 100);
+    EXPECT_NEAR(shown[0], 128, 2);
+    EXPECT_NEAR(shown[3], 128, 2);
+}
+
 // One 16 x 24 picture of four coloured quarters (red top left, green top right, blue bottom left, white bottom
 // right), trimmed from a 20 x 30 original (1 pixel off the left, 3 off the right, 4 off the bottom, 2 off the top),
 // stored in a 128 x 64 page twice: upright at (8, 8) and turned counter-clockwise (24 x 16) at (64, 8).
