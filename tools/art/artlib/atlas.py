@@ -4,7 +4,9 @@
   names, so a scene can use a frame or the file alike.
 - Skeleton atlas (`spine_atlas`): the text atlas of the skeleton runtime.
 Frames are stored untrimmed and unrotated: their pixels are the single pictures' pixels, which pixel-exact hit
-tests rely on.
+tests rely on. Should a frame ever be stored turned, the two formats turn opposite ways: the skeleton atlas's
+`rotate: true` region is the picture turned 90 degrees counter-clockwise, the plist's `rotated` frame the picture
+turned 90 degrees clockwise (its width running down the page); both keep the upright size in `size` / `frame`.
 """
 from dataclasses import dataclass
 
