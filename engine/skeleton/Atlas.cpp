@@ -135,7 +135,11 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
                     warn(key, "true or false");
                 }
             } else if (key == "scale") {
-                if (value != "1" && value != "1.0") {
+                float scale = 1;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+                if (error != std::errc() || end != value.data() + value.size()) {
+                    warn(key, "a number");
+                } else if (scale != 1) {
                     ignore(key, "is " + value + ", but pages are drawn at the skeleton's own scale");
                 }
             } else if (key != "format") {
