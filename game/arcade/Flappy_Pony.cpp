@@ -54,6 +54,8 @@ constexpr float kPonyScale = 0.26f;  // mirrored on x: the pony faces right
 const eng::Vec2 kLift{0.0f, 10.0f};
 constexpr float kLiftHeight = 50.0f;
 const eng::Vec2 kDropEnd{110.0f, -350.0f};
+// The drop starts slowly and gathers speed, as a fall does: a child who taps a moment late still catches the pony.
+constexpr float kDropEaseRate = 2.0f;
 
 const char* const kLiftSound = "Jump.mp3";
 const char* const kDropSound = "scale_down.mp3";
@@ -205,6 +207,11 @@ void Flappy_Pony::buildProgress() {
 // ---- taps ----
 
 bool Flappy_Pony::onTouchesBegan(eng::Touch*, eng::Event*) {
+    if (m_failed) {
+        // The child closed the failed popup: it comes back, so that the play can be replayed or left.
+        m_panel->Set_btn_position(kLevelFailedMode);
+        return true;
+    }
     const Flappy_Tap tap = flappyTap(m_pony->getTag(), m_pony->getPositionY());
     if (tap.start) {
         scheduleUpdate();
@@ -244,15 +251,16 @@ void Flappy_Pony::update(float) {
         }
         moveObstacle(k);
     }
+    // The last lift filled the bar before this frame: the level is won even if the pony meets an obstacle now.
+    if (!Yes_Open_MiniGame && arcadeLevelDone(m_progressBar->getPercentage())) {
+        levelEnd();
+        return;
+    }
     if (crashed()) {
         unscheduleUpdate();
         m_pony->stopAllActions();
         m_pony->setTag(kPonyTapsIgnored);
         End_Function(0, 0);
-        return;
-    }
-    if (!Yes_Open_MiniGame && arcadeLevelDone(m_progressBar->getPercentage())) {
-        levelEnd();
     }
 }
 
@@ -336,13 +344,14 @@ bool Flappy_Pony::crashed() {
 void Flappy_Pony::End_Function(int, int) {
     m_pony->stopAllActions();
     playSound(kDropSound);
-    m_pony->runAction(eng::Sequence::create(eng::MoveTo::create(kDropSeconds, kDropEnd), eng::CallFunc::create([this] {
-                                                m_pony->setTag(kPonyTapsIgnored);
-                                                unscheduleUpdate();
-                                                // Also just short of the end of the bar: a pony that fell always
-                                                // gets the popup to play again.
-                                                m_panel->Set_btn_position(kLevelFailedMode);
-                                            })));
+    m_pony->runAction(eng::Sequence::create(
+        eng::EaseIn::create(eng::MoveTo::create(kDropSeconds, kDropEnd), kDropEaseRate), eng::CallFunc::create([this] {
+            m_pony->setTag(kPonyTapsIgnored);
+            unscheduleUpdate();
+            // Also just short of the end of the bar: a pony that fell always gets the popup to play again.
+            m_failed = true;
+            m_panel->Set_btn_position(kLevelFailedMode);
+        })));
 }
 
 void Flappy_Pony::levelEnd() {

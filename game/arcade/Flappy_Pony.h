@@ -17,7 +17,7 @@ class setting_panel;
 // then on the ground (four day tiles with four night tiles over them) scrolls left 8 points a frame and ten
 // obstacles (five standing on the ground, five hanging from the top) 9 points a frame. Each tap while the pony is
 // at or below y 700 lifts it a little in a 0.55 s hop; a pony that gets no tap before the hop ends drops out of the
-// sky in 0.8 s, unless a tap catches it on the way. An obstacle that touches the pony's front (pixel-exact) is a
+// sky in 1.2 s, slowly at first, unless a tap catches it on the way. An obstacle that touches the pony's front (pixel-exact) is a
 // crash: the pony drops and no tap helps. Day and night take turns at the 5th, 9th, 13th ... lap of the ground.
 // Level mode (Yes_Open_MiniGame false): each lifting tap fills the bar by 1 %, at 100 % the level is complete and
 // the mini-game unlocked; the drop fails the level. Mini-game mode: no bar and no end but the drop; coins and now
@@ -57,7 +57,7 @@ public:
     bool isScrolling() const;
 
     static constexpr float kLiftSeconds = 0.55f;
-    static constexpr float kDropSeconds = 0.8f;
+    static constexpr float kDropSeconds = 1.2f;
     static constexpr float kDayNightFadeSeconds = 0.5f;
 
 private:
@@ -94,4 +94,5 @@ private:
     int m_lapCounter = 0;
     int m_dayNightCounter = 0;
     int m_soundId = 0;
+    bool m_failed = false;  // the drop ended and the failed popup was shown
 };

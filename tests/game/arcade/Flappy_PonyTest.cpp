@@ -318,7 +318,7 @@ TEST_F(Flappy_PonyTest, FromTheMenuCoinsAHeartAndTheSpeedUpUntilTheDropFailsTheG
 
     // The ninth lap brings the night.
     ASSERT_TRUE(fly([this] { return game->getDayNightCounter() == 2; }, 10.0f));
-    EXPECT_EQ(game->getNightTile(1)->getOpacity(), 0);
+    // The heart may be caught after the ninth lap's check, so the fade into the night may have begun already.
     h.advance(Flappy_Pony::kDayNightFadeSeconds);
     for (int k = 1; k <= kFlappyTiles; ++k) {
         EXPECT_EQ(game->getNightTile(k)->getOpacity(), 255) << k;
@@ -338,6 +338,48 @@ TEST_F(Flappy_PonyTest, FromTheMenuCoinsAHeartAndTheSpeedUpUntilTheDropFailsTheG
     h.tap(replay);
     h.advance(1.0f);
     EXPECT_NE(mainLayer<minigame_levelscreen>(h.getScene()), nullptr) << "replay from the menu's game goes back to it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Flappy_PonyTest, ClosingTheFailedPopupLeavesATapThatBringsItBack) {
+    start();
+    tapSky();
+    h.advance(Flappy_Pony::kLiftSeconds);
+    waitUntilDown(3.0f);
+    ASSERT_TRUE(shows("Level_failed_txt.png"));
+    auto* close = h.findByName<eng::MenuItemImage>(setting_panel::popupButtonName(PopupButton::Close));
+    ASSERT_NE(close, nullptr);
+    h.tap(close);
+    h.advance(1.0f);
+    const auto* card = h.findByName(setting_panel::kCardName);
+    ASSERT_NE(card, nullptr);
+    const float closedX = card->getPositionX();
+    tapSky();
+    h.advance(1.0f);
+    EXPECT_NE(card->getPositionX(), closedX) << "the failed popup is back";
+    auto* replay = h.findByName<eng::MenuItemImage>(setting_panel::popupButtonName(PopupButton::Replay));
+    ASSERT_NE(replay, nullptr);
+    h.tap(replay);
+    h.advance(1.0f);
+    grab();
+    EXPECT_EQ(pony()->getTag(), kPonyWaiting) << "a new play";
+}
+
+TEST_F(Flappy_PonyTest, ACrashInTheFrameAfterTheLastLiftStillCompletesTheLevel) {
+    start();
+    tapSky();
+    game->getProgressBar()->setPercentage(99.0f);
+    // The next obstacle stands right where the pony is.
+    game->getObstacle(1)->setPosition(pony()->getPosition() + eng::Vec2(10, 60));
+    ASSERT_EQ(ponyY() <= 700.0f, true);
+    tapSky();
+    h.frames(2);
+    EXPECT_EQ(percent(), 100.0f);
+    EXPECT_TRUE(stored("Minigame_Open_5"));
+    EXPECT_EQ(plays("scale_down.mp3"), 0) << "no crash after the level was won";
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// A child plays the race, the jump and the flying game through their level on the headless harness: with human
+// reaction times and the odd missed or extra tap it wins nearly every play, and a child that only starts the game
+// and never taps again loses it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/storage/Settings.h"
+#include "game/app/Globals.h"
+#include "game/arcade/Flappy_Pony.h"
+#include "game/arcade/Jump_View.h"
+#include "game/arcade/PixelCollision.h"
+#include "game/arcade/Race_View.h"
+#include "tests/game/support/Child_Player.h"
+#include "tests/game/support/FirstRunStore.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MainLayer.h"
+
+namespace {
+
+using eng::test::mainLayer;
+
+enum class Game { Race, Jump, Flying };
+
+std::ostream& operator<<(std::ostream& out, Game game) {
+    return out << (game == Game::Race ? "Race" : game == Game::Jump ? "Jump" : "Flying");
+}
+
+constexpr int kSeeds = 50;
+constexpr int kLeastWins = 45;  // 90 %
+constexpr float kLongestPlaySeconds = 120.0f;
+
+// The runner's child taps for the obstacle ahead once it is this far in front of the pony (a third of the screen).
+constexpr float kRunnerSightDistance = 470.0f;
+const eng::Vec2 kRunnerTap(512, 300);
+// The flying child taps when it sees the pony sinking below the middle of the gap between the obstacles.
+constexpr float kFlyingComfortY = 360.0f;
+constexpr float kFlyingNoticeDrop = 80.0f;
+const eng::Vec2 kFlyingTap(512, 600);
+
+class Child_PlaysTest : public ::testing::TestWithParam<Game> {
+protected:
+    void SetUp() override {
+        isIphon5 = true;
+        i5Width = 130.0f;
+        isSound = 1;
+        Yes_Open_MiniGame = false;
+        isExitPopupVisible = false;
+        isPromotionOpen = false;
+    }
+    void TearDown() override {
+        PixelCollision::destroyInstance();
+        isIphon5 = false;
+        i5Width = 0.0f;
+    }
+
+    // One level from the scene's entry to its end; true when it is won. `tapping` false: the child starts the game
+    // and taps no more.
+    bool playOnce(unsigned seed, bool tapping) {
+        eng::test::Harness h;
+        // Nothing here looks at the screen: the frames run without drawing, which is most of a frame's cost.
+        eng::Director::getInstance()->setSceneDrawer([](eng::Scene&) {});
+        game_test::writeFirstRunDefaults();
+        total_life = 4;
+        game_test::Child_Player child(seed);
+        return GetParam() == Game::Flying ? fly(h, child, tapping) : run(h, child, tapping);
+    }
+
+    // Frame by frame until `over`: each frame the child sees `cue` and may tap at `where`.
+    static void play(eng::test::Harness& h, game_test::Child_Player& child, eng::Vec2 where,
+                     const std::function<int()>& cue, const std::function<bool()>& over) {
+        bool down = false;
+        for (int frame = 0; frame < static_cast<int>(kLongestPlaySeconds * 60.0f) && !over(); ++frame) {
+            const bool tap = child.frame(cue());
+            if (down) {
+                h.release(where.x, where.y);
+                down = false;
+            } else if (tap) {
+                h.press(where.x, where.y);
+                down = true;
+            } else {
+                h.frames(1);
+            }
+        }
+    }
+
+    bool run(eng::test::Harness& h, game_test::Child_Player& child, bool tapping) {
+        h.run(GetParam() == Game::Race ? Race_View::createScene() : Jump_View::createScene());
+        auto* game = mainLayer<Runner_Game>(h.getScene());
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) {
+            return false;
+        }
+        h.advance(Runner_Game::kWalkInSeconds + 0.5f);
+        h.tap(kRunnerTap);
+        EXPECT_TRUE(game->isRunning());
+        const auto obstacleAhead = [game] {
+            const float ponyX = game->getPony()->getPositionX();
+            for (int k = 1; k <= kRunnerObstacles; ++k) {
+                const float ahead = game->getObstacle(k)->getPositionX() - ponyX;
+                if (ahead > 0.0f && ahead <= kRunnerSightDistance) {
+                    return k;
+                }
+            }
+            return 0;
+        };
+        play(h, child, kRunnerTap, [&] { return tapping ? obstacleAhead() : 0; },
+             [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
+        return game->getProgressBar()->getPercentage() >= 100.0f;
+    }
+
+    bool fly(eng::test::Harness& h, game_test::Child_Player& child, bool tapping) {
+        which_level = 8;
+        h.run(Flappy_Pony::createScene());
+        auto* game = mainLayer<Flappy_Pony>(h.getScene());
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) {
+            return false;
+        }
+        h.advance(1.0f);
+        h.tap(kFlyingTap);
+        EXPECT_TRUE(game->isScrolling());
+        // A new cue with every lift, when the pony drops out of its hop, and as it sinks lower.
+        float lastY = game->getPony()->getPositionY();
+        const auto sinkingLow = [&] {
+            const float y = game->getPony()->getPositionY();
+            const bool sinking = y < lastY;
+            lastY = y;
+            if (!sinking || y > kFlyingComfortY) {
+                return 0;
+            }
+            const int lifts = static_cast<int>(game->getProgressBar()->getPercentage());
+            const int drops = h.getAudio().countPlays("scale_down.mp3");
+            // A child who missed its tap sees the pony lower still and tries again.
+            const int band = static_cast<int>(y / kFlyingNoticeDrop + 10.0f);
+            return 1 + lifts + 1000 * drops + 1000000 * band;
+        };
+        play(h, child, kFlyingTap, [&] { return tapping ? sinkingLow() : 0; },
+             [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
+        return game->getProgressBar()->getPercentage() >= 100.0f;
+    }
+};
+
+TEST_P(Child_PlaysTest, AChildWinsNineOutOfTenLevels) {
+    std::vector<unsigned> lost;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        if (!playOnce(seed, true)) {
+            lost.push_back(seed);
+        }
+    }
+    std::string seeds;
+    for (unsigned seed : lost) {
+        seeds += " " + std::to_string(seed);
+    }
+    EXPECT_GE(kSeeds - static_cast<int>(lost.size()), kLeastWins) << "lost with the seeds" << seeds;
+}
+
+TEST_P(Child_PlaysTest, AChildThatNeverTapsLoses) {
+    EXPECT_FALSE(playOnce(1, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, Child_PlaysTest, ::testing::Values(Game::Race, Game::Jump, Game::Flying),
+                         [](const ::testing::TestParamInfo<Game>& info) {
+                             std::ostringstream name;
+                             name << info.param;
+                             return name.str();
+                         });
+
+}  // namespace
