@@ -20,6 +20,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
+#include "game/screens/AllOpenStore.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/MonkeyPlanner.h"
 #include "platform/desktop/Script.h"
@@ -71,6 +72,10 @@ bool Runner::prepareDataDir() {
     files.setWritablePath(dir);
     eng::Settings::resetInstance();
     eng::log("data folder: %s", files.getWritablePath().c_str());
+    if (m_options.allOpen) {
+        openEveryHouseAndMiniGame(eng::Settings::getInstance());
+        eng::log("store: every house and mini-game open");
+    }
     return true;
 }
 
@@ -85,7 +90,8 @@ bool Runner::start() {
     }
     if (m_options.seed) {
         eng::seedRandom(*m_options.seed);
-        std::srand(*m_options.seed);
+        eng::seedLibcRandom(*m_options.seed);
+        eng::seedSystemRandom(*m_options.seed);
         const std::int64_t start = eng::Calendar::localNoon(kReplayStartDate);
         eng::Calendar::setClock(
             [start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
