@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a dependency arrow points the wrong way (platform -> game -> engine) or when SDL or GL headers turn up
-# outside the code that is allowed to use them.
+# Fails when a dependency arrow points the wrong way (platform -> game -> engine), when SDL or GL headers turn up
+# outside the code that is allowed to use them, or when code draws randomness or the time of day around the engine's
+# seeded random source and calendar (so that a seeded run replays exactly).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,10 +42,20 @@ while IFS= read -r file; do
       *) report "$file: SDL headers belong in the platform layer and the SDL backends" ;;
     esac
   fi
+
+  case "$file" in
+    engine/platform/* | engine/core/Random.cpp | tests/* | bench/*) ;;
+    *)
+      # Comments may name the C library's calls; code may not.
+      if sed -e 's://.*$::' "$file" | grep -qE 'std::random_device|\bs?rand\(|\btime\(|system_clock'; then
+        report "$file: randomness and the time of day come from engine/core/Random.h and eng::Calendar"
+      fi
+      ;;
+  esac
 done < <(sources)
 
 if ((problems)); then
   echo "layout: $problems problem(s)" >&2
   exit 1
 fi
-echo "layout: dependency arrows and SDL/GL headers in place"
+echo "layout: dependency arrows, SDL/GL headers and sources of randomness and time in place"

@@ -1,8 +1,19 @@
 #include "engine/core/Random.h"
 
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace eng {
+
+namespace {
+
+std::unique_ptr<std::mt19937>& seededSystemSource() {
+    static std::unique_ptr<std::mt19937> s_source;
+    return s_source;
+}
+
+}  // namespace
 
 std::mt19937& randomEngine() {
     static std::mt19937 s_engine{std::random_device{}()};
@@ -23,5 +34,19 @@ float random(float low, float high) {
 }
 
 float rand_0_1() { return random(0.0f, 1.0f); }
+
+int libcRandom() { return std::rand(); }
+
+void seedLibcRandom(unsigned seed) { std::srand(seed); }
+
+unsigned systemRandom() {
+    if (const auto& seeded = seededSystemSource()) {
+        return static_cast<unsigned>((*seeded)());
+    }
+    static std::random_device s_system;
+    return s_system();
+}
+
+void seedSystemRandom(unsigned seed) { seededSystemSource() = std::make_unique<std::mt19937>(seed); }
 
 }  // namespace eng

@@ -70,7 +70,7 @@ int randomIn(const Flappy_Range& range) {
 
 // Decoration only: the clouds' sizes and the coins' turning speeds come from the system random source.
 float systemUniform(float low, float high) {
-    static std::random_device source;
+    static eng::SystemRandom source;
     std::uniform_real_distribution<float> draw(low, high);
     return draw(source);
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Calendar.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -212,7 +214,7 @@ int Bubble_Game::ownItem() const {
 
 void Bubble_Game::buildContent() {
     Touch_Disable();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::seedLibcRandom(static_cast<unsigned>(eng::Calendar::now()));
 
     how_open = 4;
     m_panel = setting_panel::create();
@@ -295,7 +297,7 @@ void Bubble_Game::loadBoard() {
         }
         targetScore = 0;
     } else {
-        board.loadLevel(71 + std::rand() % 30);
+        board.loadLevel(71 + eng::libcRandom() % 30);
         targetScore = 7000;
     }
 }
@@ -472,9 +474,9 @@ void Bubble_Game::buildBottom() {
 
 void Bubble_Game::dealFirstBalls() {
     board.getBallTypes();
-    currentValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+    currentValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
     shotValue = currentValue;
-    nextValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+    nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
     m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(currentValue)), 70.0f, 50.0f, m_cannon, -1,
                                                 true, 1.0f);
     generateNextBall();
@@ -743,7 +745,7 @@ void Bubble_Game::refillBoard() {
         }
     }
     geometry.gridTopY += static_cast<float>(kRefillRows) * geometry.rowHeight;
-    board.loadLayoutRows(71 + std::rand() % 60, kRefillRows);
+    board.loadLayoutRows(71 + eng::libcRandom() % 60, kRefillRows);
     for (int cell = 0; cell < kRefillRows * BubbleBoard::kColumns; ++cell) {
         const int value = board.ballLogic[static_cast<size_t>(cell)];
         if (value > 0 && !hasBallSprite(cell)) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -264,7 +265,7 @@ void Bubble_Game::onGameSuccessBallEffectTimer(float) {
 
 void Bubble_Game::startFinalShower() {
     m_finalShower = true;
-    gameSuccessBallMoveBezier(std::rand() % 10 + 10);
+    gameSuccessBallMoveBezier(eng::libcRandom() % 10 + 10);
 }
 
 // A ball of the shower lands: its points, as every popped ball.
@@ -300,16 +301,16 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
     successBallVX.fill(0.0f);
     successBallVY.fill(0.0f);
     for (int i = 0; i < successBallCount; ++i) {
-        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(std::rand() % 7 + 1) + ".png",
+        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::libcRandom() % 7 + 1) + ".png",
                                                          currentBallPos.x, currentBallPos.y, this, 6, true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
         if (m_table.levelGame) {
             const size_t s = static_cast<size_t>(i);
-            successBallVX[s] = fScaleX * static_cast<float>(std::rand() % 200 + 50) * (i % 2 == 1 ? -1.0f : 1.0f);
-            successBallVY[s] = fScaleX * static_cast<float>(std::rand() % 400 + 600);
+            successBallVX[s] = fScaleX * static_cast<float>(eng::libcRandom() % 200 + 50) * (i % 2 == 1 ? -1.0f : 1.0f);
+            successBallVY[s] = fScaleX * static_cast<float>(eng::libcRandom() % 400 + 600);
         } else {
-            const float h = fScaleX * static_cast<float>(std::rand() % 300 + 300);
-            const float dx = fScaleX * static_cast<float>(std::rand() % 200) * (i % 2 == 0 ? -1.0f : 1.0f);
+            const float h = fScaleX * static_cast<float>(eng::libcRandom() % 300 + 300);
+            const float dx = fScaleX * static_cast<float>(eng::libcRandom() % 200) * (i % 2 == 0 ? -1.0f : 1.0f);
             const eng::BezierConfig path{{0.0f, h}, {dx, 100.0f * fScaleX}, {dx, 0.0f}};
             ball->runAction(eng::Sequence::create(
                 eng::BezierBy::create((h + 100.0f * fScaleX) / (250.0f * fScaleX), path),

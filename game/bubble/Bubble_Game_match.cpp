@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleSearch.h"
@@ -199,7 +200,7 @@ void Bubble_Game::redealWaitingBalls() {
         return;
     }
     if (currentValue <= 30) {
-        currentValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+        currentValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
         if (auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag))) {
             const eng::Vec2 scale(current->getScaleX(), current->getScaleY());
             current->setPosition(currentBallPos);
@@ -211,7 +212,7 @@ void Bubble_Game::redealWaitingBalls() {
         }
     }
     if (nextValue <= 30) {
-        nextValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+        nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
         if (auto* next = dynamic_cast<eng::Sprite*>(getChildByTag(kNextBallTag))) {
             const eng::Vec2 scale(next->getScaleX(), next->getScaleY());
             next->setPosition(nextBallPos);

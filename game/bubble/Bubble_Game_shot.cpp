@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleSnap.h"
@@ -174,7 +175,7 @@ void Bubble_Game::fire(eng::Vec2 touch) {
     shotValue = currentValue;
     board.getBallTypes();
     currentValue = nextValue;
-    nextValue = board.dealBallColor(static_cast<unsigned>(std::rand()));
+    nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
     getMovingValue(touch);
     generateShootBall();
     generateNextBall();

@@ -69,7 +69,7 @@ const char* const kSadWalk = "Walk_2_Sad";
 const char* const kWatchTimer = "For_MiniGame_Timer";
 
 uint32_t systemRandom() {
-    static std::random_device source;
+    static eng::SystemRandom source;
     return source();
 }
 

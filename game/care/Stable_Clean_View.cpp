@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -59,7 +60,7 @@ const eng::Vec2 kBundleBurst(520.0f, 210.0f);
 constexpr const char* kToolBurst = "Tool_Complit.plist";
 
 uint32_t systemRandom() {
-    static std::random_device source;
+    static eng::SystemRandom source;
     return source();
 }
 

@@ -8,8 +8,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/fx/TransitionFade.h"
 #include "engine/fx/TransitionProgressRadialCW.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/ProgressTo.h"
@@ -32,7 +34,7 @@ eng::Vec2 toVec(const HiddenPoint& point) {
 }
 
 uint32_t systemRandom() {
-    static std::random_device source;
+    static eng::SystemRandom source;
     return source();
 }
 
@@ -233,7 +235,7 @@ void Hidden_Object::Panel_Create(int objectCount) {
 }
 
 void Hidden_Object::generate_random(int n) {
-    Slot_Order = hiddenObjectSlotOrder(n, static_cast<unsigned>(std::time(nullptr)));
+    Slot_Order = hiddenObjectSlotOrder(n, static_cast<unsigned>(eng::Calendar::now()));
 }
 
 bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::Event*) {

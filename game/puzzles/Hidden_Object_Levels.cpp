@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 namespace {
 
 // Where each object sits on its picture, object 1 first: clear of the side panel, the hint button, the ponies and
@@ -189,7 +191,7 @@ int myrandom_use(int n) {
     if (n == -1) {
         return 0;
     }
-    const int value = std::rand();
+    const int value = eng::libcRandom();
     return n == 0 ? value : value % n;
 }
 
@@ -198,7 +200,7 @@ std::vector<int> hiddenObjectSlotOrder(int n, unsigned seed) {
     for (int i = 1; i <= n; ++i) {
         order.push_back(i);
     }
-    std::srand(seed);
+    eng::seedLibcRandom(seed);
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         const int j = myrandom_use(static_cast<int>(order.size() - i));
         if (j != 0) {

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/fx/TransitionFade.h"
+#include "engine/platform/Calendar.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
@@ -214,7 +215,7 @@ bool Jigsaw_Puzzle::isMiniGamePlay() const {
 }
 
 void Jigsaw_Puzzle::generate_random(int count, int list) {
-    const std::vector<int> order = jigsawShuffle(count, static_cast<unsigned>(std::time(nullptr)));
+    const std::vector<int> order = jigsawShuffle(count, static_cast<unsigned>(eng::Calendar::now()));
     auto fill = [&order](auto& target) {
         target.fill(0);
         for (size_t i = 0; i < order.size() && i + 1 < target.size(); ++i) {

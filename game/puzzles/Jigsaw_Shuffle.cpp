@@ -4,14 +4,16 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 int myrandom(int r) {
     if (r == 0) {
-        return std::rand();
+        return eng::libcRandom();
     }
     if (r == -1) {
         return 0;
     }
-    return std::rand() % r;
+    return eng::libcRandom() % r;
 }
 
 void shuffleForward(std::vector<int>& list, const std::function<int(int)>& indexOf) {
@@ -30,7 +32,7 @@ std::vector<int> jigsawShuffle(int count, unsigned seedSeconds) {
     }
     std::vector<int> list(static_cast<size_t>(count));
     std::iota(list.begin(), list.end(), 1);
-    std::srand(seedSeconds);
+    eng::seedLibcRandom(seedSeconds);
     shuffleForward(list, myrandom);
     return list;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/fx/ParticlePositionType.h"
 #include "engine/fx/ParticleSystemQuad.h"
+#include "engine/platform/Calendar.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -85,12 +86,12 @@ std::string numbered(const char* prefix, int number) {
 
 // The decoration's random values come from the system random source.
 int systemUniform(int low, int high) {
-    static std::random_device source;
+    static eng::SystemRandom source;
     return low + static_cast<int>(source() % static_cast<unsigned>(high - low + 1));
 }
 
 float systemUniform(float low, float high) {
-    static std::random_device source;
+    static eng::SystemRandom source;
     std::uniform_real_distribution<float> draw(low, high);
     return draw(source);
 }
@@ -332,7 +333,7 @@ eng::Vec2 Memory_Match::slotPoint(int card) const {
 }
 
 void Memory_Match::generate_random(int count, std::vector<int>& list) {
-    list = memoryShuffle(count, static_cast<unsigned>(std::time(nullptr)));
+    list = memoryShuffle(count, static_cast<unsigned>(eng::Calendar::now()));
 }
 
 void Memory_Match::card_entry() {

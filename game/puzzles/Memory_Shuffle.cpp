@@ -5,15 +5,17 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 int myrandom1(int n) {
-    const int draw = std::rand();
+    const int draw = eng::libcRandom();
     return n == 0 ? draw : draw % n;
 }
 
 std::vector<int> memoryShuffle(int count, unsigned seed) {
     std::vector<int> list(static_cast<size_t>(std::max(count, 0)));
     std::iota(list.begin(), list.end(), 1);
-    std::srand(seed);
+    eng::seedLibcRandom(seed);
     for (size_t i = 0; i + 1 < list.size(); ++i) {
         const int j = myrandom1(static_cast<int>(list.size() - i));
         if (j != 0) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Random.h"
+
 namespace {
 
 // Level 1's points were fitted to its picture by the game's designer; the others keep clear of each level's
@@ -122,11 +124,11 @@ int SpotFoundState::firstUnfound() const {
 }
 
 int myrandom2(int n) {
-    return std::rand() % n;
+    return eng::libcRandom() % n;
 }
 
 std::array<int, kSpotDifferenceCount> spotViewOrder(unsigned seed) {
-    std::srand(seed);
+    eng::seedLibcRandom(seed);
     std::array<int, kSpotDifferenceCount> order{};
     for (int i = 0; i < kSpotDifferenceCount; ++i) {
         order[static_cast<size_t>(i)] = i + 1;

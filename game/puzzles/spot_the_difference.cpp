@@ -12,6 +12,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/fx/TransitionFade.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Calendar.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/ProgressTo.h"
@@ -277,7 +278,7 @@ void spot_the_difference::panel_entry() {
 
 void spot_the_difference::change_view() {
     const int level = currentLevel();
-    m_viewOrder = spotViewOrder(static_cast<unsigned>(std::time(nullptr)));
+    m_viewOrder = spotViewOrder(static_cast<unsigned>(eng::Calendar::now()));
 
     m_leftPicture->setTexture(withNumber("spot_use_bg_%d.png", level));
     m_rightPicture->setTexture(withNumber("spot_use_bg_%d.png", level));

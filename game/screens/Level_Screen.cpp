@@ -210,7 +210,7 @@ constexpr float kSwaySeconds = 5.0f;
 
 // Decorative timings come from the system's random source, not the shared generator.
 float systemRandom01() {
-    static std::random_device source;
+    static eng::SystemRandom source;
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(source);
 }
 

@@ -154,7 +154,7 @@ void Main_Screen::buildRainbow() {
 void Main_Screen::buildCastle() {
     eng::Sprite* castle = addSprite("MS_Castle.png", {463, 357});
     // Two tints drawn once per build, so the castle flickers between the same two colours.
-    std::random_device system;
+    eng::SystemRandom system;
     const unsigned a = system(), b = system(), c = system(), d = system(), e = system(), f = system();
     const eng::Color3B first(static_cast<uint8_t>(50 + a % 196), static_cast<uint8_t>(60 + b % 176),
                              static_cast<uint8_t>(70 + c % 186));

@@ -8,6 +8,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
 #include "engine/core/MoveTo.h"
+#include "engine/core/Random.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -148,7 +149,7 @@ void More_Game::MoreAppOpen() {
 }
 
 void More_Game::MP_FullAds() {
-    const unsigned draw = std::random_device{}();
+    const unsigned draw = eng::systemRandom();
     AdNetworkBridge::Hide_Banner();
     const int product = static_cast<int>(draw % kProducts) + 1;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
@@ -218,7 +219,7 @@ void SpinWheel::SpinAction() {
     sendButtonsAway();
 
     m_wheel->setRotation(0.0f);
-    m_spinAngle = static_cast<float>(kSpinBaseDegrees + std::rand() % kSpinSpreadDegrees);
+    m_spinAngle = static_cast<float>(kSpinBaseDegrees + eng::libcRandom() % kSpinSpreadDegrees);
     eng::log("Angle %f", m_spinAngle);
     m_wheel->runAction(eng::EaseInOut::create(eng::RotateBy::create(kSpinSeconds, m_spinAngle), kSpinEaseRate));
     m_spinSound = eng::AudioEngine::getInstance().playEffect(kSpinSound);

@@ -20,6 +20,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
+#include "game/screens/AllOpenStore.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/MonkeyPlanner.h"
 #include "platform/desktop/Script.h"
@@ -41,7 +42,23 @@ const std::string kSceneChangePrefix = "scene -> ";
 // which spends most of a frame filling pixels, would otherwise set the pace.
 constexpr int kHeadlessMonkeyDrawEvery = 10;
 
+constexpr bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+const bool Runner::kSlowSceneBuildFails = !sanitized();
 
 Runner::Runner(RunnerOptions options, std::unique_ptr<eng::Application> application)
     : m_options(std::move(options)), m_application(std::move(application)) {}
@@ -71,6 +88,10 @@ bool Runner::prepareDataDir() {
     files.setWritablePath(dir);
     eng::Settings::resetInstance();
     eng::log("data folder: %s", files.getWritablePath().c_str());
+    if (m_options.allOpen) {
+        openEveryHouseAndMiniGame(eng::Settings::getInstance());
+        eng::log("store: every house and mini-game open");
+    }
     return true;
 }
 
@@ -85,7 +106,8 @@ bool Runner::start() {
     }
     if (m_options.seed) {
         eng::seedRandom(*m_options.seed);
-        std::srand(*m_options.seed);
+        eng::seedLibcRandom(*m_options.seed);
+        eng::seedSystemRandom(*m_options.seed);
         const std::int64_t start = eng::Calendar::localNoon(kReplayStartDate);
         eng::Calendar::setClock(
             [start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
@@ -151,15 +173,24 @@ int Runner::run() {
 }
 
 bool Runner::frames(int count) {
+    eng::Director* director = eng::Director::getInstance();
     for (int i = 0; i < count && !quitRequested(); ++i) {
+        // A scene is built in the frame that asks for it, and that frame also puts it (or its transition) on.
+        const eng::Scene* before = director->getRunningScene();
         const double took = m_platform->runFrame();
         if (took > m_slowestFrame) {
             m_slowestFrame = took;
         }
-        if (took > kSlowFrameSeconds) {
+        if (took <= kSlowFrameSeconds) {
+            continue;
+        }
+        if (director->getRunningScene() != before && !kSlowSceneBuildFails) {
+            ++m_slowSceneBuilds;
+            eng::log("frame %u took %.2f s building a scene, longer than %.0f s (reported only, under the sanitizers)",
+                     director->getTotalFrames(), took, kSlowFrameSeconds);
+        } else {
             m_tooSlow = true;
-            eng::log("frame %u took %.2f s, longer than %.0f s", eng::Director::getInstance()->getTotalFrames(), took,
-                     kSlowFrameSeconds);
+            eng::log("frame %u took %.2f s, longer than %.0f s", director->getTotalFrames(), took, kSlowFrameSeconds);
         }
     }
     return !quitRequested();
@@ -273,6 +304,11 @@ int Runner::runMonkey(long gestures, unsigned seed) {
                  "%zu scenes reached: %s\n",
                  seed, done, inputs, director->getTotalFrames(), m_slowestFrame, m_scenesReached.size(),
                  scenes.c_str());
+    if (m_slowSceneBuilds > 0) {
+        std::fprintf(stderr,
+                     "monkey: seed %u: %d scene builds took longer than %.0f s (not failed under the sanitizers)\n",
+                     seed, m_slowSceneBuilds, kSlowFrameSeconds);
+    }
     return m_tooSlow ? kExitSlowFrame : kExitOk;
 }
 

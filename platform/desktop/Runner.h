@@ -26,6 +26,9 @@ public:
     // A frame of the monkey run took longer than kSlowFrameSeconds.
     static constexpr int kExitSlowFrame = 3;
     static constexpr double kSlowFrameSeconds = 2.0;
+    // A slow frame that builds a scene fails the run, except under the sanitizers: their checks multiply the cost
+    // of a build's many allocations, so there such a frame is only reported.
+    static const bool kSlowSceneBuildFails;
 
     Runner(RunnerOptions options, std::unique_ptr<eng::Application> application);
     ~Runner();
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<eng::Platform> m_platform;
     std::set<std::string> m_scenesReached;
     double m_slowestFrame = 0.0;
+    int m_slowSceneBuilds = 0;
     bool m_tooSlow = false;
 };
 

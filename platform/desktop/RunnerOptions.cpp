@@ -16,10 +16,12 @@ bool readWhole(std::string_view text, Number& value) {
 }  // namespace
 
 const char* RunnerOptions::usage() {
-    return "usage: pony-care [--data-dir DIR] [--headless] [--seed N] [--script FILE | --monkey N]\n"
+    return "usage: pony-care [--data-dir DIR] [--headless] [--seed N] [--all-open]\n"
+           "                 [--script FILE | --monkey N]\n"
            "  --data-dir DIR  keep the player's files in DIR (default: the user's data folder)\n"
            "  --headless      no window on screen; frames of exactly 1/60 s, as fast as they run\n"
            "  --seed N        seed the game's random numbers (and the monkey) to replay a run\n"
+           "  --all-open      start with every house of the map and every mini-game open\n"
            "  --script FILE   replay a play-through: wait S, tap X Y, press X Y, move X Y, release X Y, back,\n"
            "                  shot FILE.png, quit (design points, '#' comments); exits 0 at its end\n"
            "  --monkey N      play N random gestures like a small child, then exit 0\n";
@@ -40,6 +42,8 @@ std::optional<RunnerOptions> RunnerOptions::parse(int argc, const char* const* a
             options.help = true;
         } else if (option == "--headless") {
             options.headless = true;
+        } else if (option == "--all-open") {
+            options.allOpen = true;
         } else if (option == "--data-dir" || option == "--script") {
             const auto text = value();
             if (!text) {

@@ -12,6 +12,7 @@ struct RunnerOptions {
     std::optional<unsigned> seed; // seeds the shared random generator (and the monkey)
     std::string scriptPath;       // a play-through to replay
     std::optional<long> monkeyEvents;
+    bool allOpen = false;         // start from a store with every house and mini-game open
     bool help = false;
 
     // Options, or nothing with `error` saying what is wrong.

@@ -22,9 +22,12 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(options->scriptPath, "play.txt");
     EXPECT_FALSE(options->monkeyEvents);
 
-    const auto monkey = parse({"--monkey", "5000", "--seed", "4294967295"}, error);
+    EXPECT_FALSE(options->allOpen);
+
+    const auto monkey = parse({"--monkey", "5000", "--seed", "4294967295", "--all-open"}, error);
     ASSERT_TRUE(monkey) << error;
     EXPECT_EQ(monkey->monkeyEvents, 5000);
+    EXPECT_TRUE(monkey->allOpen);
     EXPECT_EQ(monkey->seed, 4294967295u);
     EXPECT_FALSE(monkey->headless);
 

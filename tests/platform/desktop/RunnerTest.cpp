@@ -25,7 +25,9 @@ namespace {
 // A game of one layer that writes down every touch and key it hears, with the frame it heard it in.
 class RecordingGame final : public eng::Application {
 public:
-    explicit RecordingGame(std::vector<std::string>& heard, int slowFrame = -1) : m_heard(heard), m_slowFrame(slowFrame) {}
+    // `slowFrame` sleeps 2.1 s; with `buildsThen` it also puts a new scene on, as a slow scene build does.
+    explicit RecordingGame(std::vector<std::string>& heard, int slowFrame = -1, bool buildsThen = false)
+        : m_heard(heard), m_slowFrame(slowFrame), m_buildsThen(buildsThen) {}
 
     bool applicationDidFinishLaunching() override {
         auto* scene = eng::Scene::create();
@@ -51,6 +53,9 @@ public:
                 [this](float) {
                     if (static_cast<int>(eng::Director::getInstance()->getTotalFrames()) == m_slowFrame) {
                         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+                        if (m_buildsThen) {
+                            eng::Director::getInstance()->replaceScene(eng::Scene::create());
+                        }
                     }
                 },
                 "slow");
@@ -71,6 +76,7 @@ private:
 
     std::vector<std::string>& m_heard;
     int m_slowFrame;
+    bool m_buildsThen;
 };
 
 class RunnerTest : public ::testing::Test {
@@ -87,10 +93,11 @@ protected:
         return path;
     }
 
-    int run(desktop::RunnerOptions options, std::vector<std::string>& heard, int slowFrame = -1) {
+    int run(desktop::RunnerOptions options, std::vector<std::string>& heard, int slowFrame = -1,
+            bool buildsThen = false) {
         options.headless = true;
         options.dataDir = (m_folder / "data").string();
-        desktop::Runner runner(std::move(options), std::make_unique<RecordingGame>(heard, slowFrame));
+        desktop::Runner runner(std::move(options), std::make_unique<RecordingGame>(heard, slowFrame, buildsThen));
         return runner.run();
     }
 
@@ -154,6 +161,15 @@ TEST_F(RunnerTest, TheMonkeyStopsWithStatusThreeOnAFrameOverTwoSeconds) {
     options.seed = 1;
     std::vector<std::string> heard;
     EXPECT_EQ(run(options, heard, 40), desktop::Runner::kExitSlowFrame);
+}
+
+TEST_F(RunnerTest, ASlowSceneBuildFailsTheMonkeyExceptUnderTheSanitizers) {
+    desktop::RunnerOptions options;
+    options.monkeyEvents = 50;
+    options.seed = 1;
+    std::vector<std::string> heard;
+    EXPECT_EQ(run(options, heard, 40, true),
+              desktop::Runner::kSlowSceneBuildFails ? desktop::Runner::kExitSlowFrame : desktop::Runner::kExitOk);
 }
 
 }  // namespace

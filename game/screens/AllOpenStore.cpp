@@ -1,0 +1,24 @@
+#include "game/screens/AllOpenStore.h"
+
+#include <cstdio>
+
+#include "engine/storage/Settings.h"
+#include "game/app/FirstRunDefaults.h"
+#include "game/app/GameApplication.h"
+#include "game/screens/Level_Screen.h"
+#include "game/screens/MiniGameTiles.h"
+
+void openEveryHouseAndMiniGame(eng::Settings& store) {
+    if (!store.getBool(kFirstRunDoneKey)) {
+        GameApplication::writeFirstRunProgress(store);
+    }
+    for (int house = 1; house <= Level_Screen::kHouseCount; ++house) {
+        char key[32];
+        std::snprintf(key, sizeof key, "Main_Level_Open_%d", house);
+        store.setBool(key, true);
+    }
+    for (const MiniGameTile& tile : miniGameTiles()) {
+        store.setBool(miniGameOpenKey(tile.number), true);
+    }
+    store.flush();
+}
