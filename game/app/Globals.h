@@ -35,7 +35,7 @@ inline constexpr float Design_Scale = 1.0f;
 // Play state.
 extern int Character_Selection;           // number of the pony skeleton files scenes load; never written
 extern int isSound;                       // 1 sound on, 0 off; toggled by the home screen and the popup panel
-extern bool sound_effect;                 // gates the bubble games' numbered sounds; false, and nothing sets it
+extern bool sound_effect;                 // gates the bubble games' numbered sounds; the bubble scenes keep it on isSound
 extern int total_life;                    // lives of the current mini-game play
 extern int Minigame_Timer;                // seconds; reset with the play state
 extern int Hidden_Object_Minigame_Timer;  // seconds of a hidden-object mini-game round

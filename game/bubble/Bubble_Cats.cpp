@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,7 +78,7 @@ void Bubble_Cats::catHitProcess(int cell, eng::Vec2 pos) {
     falling->setTag(Bubble_Game::kFallingCatTagBase + slot);
     falling->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::RotateTo::create(0.6f, -10.0f), eng::RotateTo::create(0.6f, 10.0f))));
-    const float bottom = m_game.cannonBaseY + fScaleX * static_cast<float>(50 + eng::libcRandom() % 50);
+    const float bottom = m_game.cannonBaseY + fScaleX * static_cast<float>(eng::random(50, 99));
     const float seconds = std::fabs(pos.y - bottom) / (100.0f * fScaleX);
     falling->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, {pos.x, bottom - 80.0f - i5Width}),
                                              eng::CallFuncN::create([](eng::Node* node) { node->stopAllActions(); })));
@@ -196,7 +195,7 @@ void Bubble_Cats::bossShootBalls() {
     for (size_t i = 0; i < targets.size(); ++i) {
         const int target = targets[i];
         m_game.bossBallCells[i] = target;
-        m_game.bossThrowColor = eng::libcRandom() % (balls / 2) + 1;
+        m_game.bossThrowColor = eng::random(1, balls / 2);
         eng::Sprite* ball = burst(("bubble_" + std::to_string(m_game.bossThrowColor) + ".png").c_str(), from, 0.2f, 1);
         ball->setTag(Bubble_Game::kBallTagBase + target);
         ball->runAction(eng::Spawn::create(eng::MoveTo::create(kThrowSeconds, m_game.cellPosition(target)),

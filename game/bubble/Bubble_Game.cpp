@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Calendar.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -200,6 +197,10 @@ void Bubble_Game::removeBallSprite(int cell) {
     }
 }
 
+int Bubble_Game::dealBall() const {
+    return board.dealBallColor(static_cast<unsigned>(eng::randomEngine()()));
+}
+
 bool Bubble_Game::isBossBallCell(int cell) const {
     return std::find(bossBallCells.begin(), bossBallCells.end(), cell) != bossBallCells.end();
 }
@@ -214,7 +215,7 @@ int Bubble_Game::ownItem() const {
 
 void Bubble_Game::buildContent() {
     Touch_Disable();
-    eng::seedLibcRandom(static_cast<unsigned>(eng::Calendar::now()));
+    CommonUtiles::followSoundSwitch();
 
     how_open = 4;
     m_panel = setting_panel::create();
@@ -297,7 +298,7 @@ void Bubble_Game::loadBoard() {
         }
         targetScore = 0;
     } else {
-        board.loadLevel(71 + eng::libcRandom() % 30);
+        board.loadLevel(eng::random(71, 100));
         targetScore = 7000;
     }
 }
@@ -442,7 +443,8 @@ void Bubble_Game::buildItemBar() {
         m_itemButtons[i] = button;
 
         const bool sleeping = itemCount[i] < 1 && k != own;
-        m_itemIcons[i] = CommonUtiles::newSpriteWidth(ballImage(31 + k), x, y, this, sleeping ? 8 : 10, true, 1.0f);
+        m_itemIcons[i] =
+            CommonUtiles::newSpriteWidth(ballImage(31 + k), x, y, this, sleeping ? kSleepingIconZ : kIconZ, true, 1.0f);
         m_itemLocks[i] = CommonUtiles::newSpriteWidth("lock.png", x, y, this, 12, true, 1.0f);
         m_itemLocks[i]->setVisible(completeLevel < itemUnlockLevel[k] - 1 && k != own);
 
@@ -474,9 +476,9 @@ void Bubble_Game::buildBottom() {
 
 void Bubble_Game::dealFirstBalls() {
     board.getBallTypes();
-    currentValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
+    currentValue = dealBall();
     shotValue = currentValue;
-    nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
+    nextValue = dealBall();
     m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(currentValue)), 70.0f, 50.0f, m_cannon, -1,
                                                 true, 1.0f);
     generateNextBall();
@@ -503,7 +505,7 @@ void Bubble_Game::backCallBack(eng::Ref* sender) {
         return;
     }
     CommonUtiles::playBtnClkSound(5);
-    if (m_table.levelGame && (Resume_Value || m_shopButton->getNumberOfRunningActions() > 0)) {
+    if (Resume_Value || m_shopButton->getNumberOfRunningActions() > 0) {
         return;
     }
     if (item->getTag() == kPauseTag) {
@@ -535,6 +537,16 @@ void Bubble_Game::Update_Coin_Item() {
         const size_t i = static_cast<size_t>(k);
         itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
         m_itemLabels[i]->setString(formatInt(itemCount[i]));
+        // An item bought in the shop is at hand at once: its icon comes up from under its pad and, in the
+        // challenge, whose empty items start disabled, its button takes taps.
+        if (gameReady && itemCount[i] >= 1) {
+            if (m_itemIcons[i]->getLocalZOrder() == kSleepingIconZ) {
+                reorderChild(m_itemIcons[i], kIconZ);
+            }
+            if (!m_table.levelGame) {
+                m_itemButtons[i]->setEnabled(true);
+            }
+        }
     }
 }
 
@@ -595,6 +607,8 @@ void Bubble_Game::onGameReadyEnd() {
 // --- Frame update ---
 
 void Bubble_Game::update(float dt) {
+    // The pause popup's sound button may have been switched since the last frame.
+    CommonUtiles::followSoundSwitch();
     Update_Coin_Item();
     if (Resume_Value) {
         return;
@@ -606,8 +620,11 @@ void Bubble_Game::update(float dt) {
     }
     descentTimer += dt;
 
+    // Only a ball at rest shows where row 0 is: a landing ball, a pushed one or one still dropping into place would
+    // drag the whole board's geometry (the aim line, the lose line) along with it.
     for (int cell = 0; cell < BubbleBoard::kColumns; ++cell) {
-        if (const eng::Sprite* ball = ballSprite(cell)) {
+        const eng::Sprite* ball = ballSprite(cell);
+        if (ball != nullptr && ball->getNumberOfRunningActions() == 0) {
             geometry.gridTopY = ball->getPositionY();
             break;
         }
@@ -711,11 +728,19 @@ void Bubble_Game::startFastDrop(float lowestY) {
             rider->runAction(eng::MoveBy::create(t, {0.0f, -drop}));
         }
     }
+    // While every ball moves no row-0 ball anchors the board, so its geometry is set to where the balls end.
+    const float settledTop = geometry.gridTopY - drop;
     if (m_topBar != nullptr) {
         m_topBar->runAction(eng::Sequence::create(eng::MoveBy::create(t, {0.0f, -drop}),
-                                                  eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
+                                                  eng::CallFunc::create([this, settledTop] {
+                                                      geometry.gridTopY = settledTop;
+                                                      onBallsFastMoveDownEnd();
+                                                  })));
     } else {
-        runAction(eng::Sequence::create(eng::DelayTime::create(t + 0.5f),
+        runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this, settledTop] {
+                                            geometry.gridTopY = settledTop;
+                                        }),
+                                        eng::DelayTime::create(0.5f),
                                         eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
     }
 }
@@ -729,26 +754,37 @@ void Bubble_Game::onBallsFastMoveDownEnd() {
 
 void Bubble_Game::refillBoard() {
     static constexpr int kRefillRows = 20;
+    static constexpr int kShift = kRefillRows * BubbleBoard::kColumns;
     const int lowest = board.lowestOccupiedCell();
+    if (lowest >= 0 && BubbleBoard::rowOf(lowest) >= 17) {
+        return;
+    }
+    // The cells are about to be renumbered: an effect still under way would go on with the old numbers and hit the
+    // new balls, and a ball sprite already out of the board would stand in a cell that gets a new ball.
+    stopEffects();
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
+        if (board.ballLogic[static_cast<size_t>(cell)] <= 0) {
+            removeBallSprite(cell);
+            board.ballGrid[static_cast<size_t>(cell)] = 0;
+        }
+    }
     if (lowest >= 0) {
         const int lastRow = BubbleBoard::rowOf(lowest);
-        if (lastRow >= 17) {
-            return;
-        }
         board.moveRowsDown(lastRow, kRefillRows);
         for (int cell = lastRow * BubbleBoard::kColumns + BubbleBoard::kColumns - 1; cell >= 0; --cell) {
             if (board.ballLogic[static_cast<size_t>(cell)] > 0) {
                 if (eng::Sprite* ball = ballSprite(cell)) {
-                    ball->setTag(kBallTagBase + cell + kRefillRows * BubbleBoard::kColumns);
+                    ball->setTag(kBallTagBase + cell + kShift);
                 }
             }
         }
     }
     geometry.gridTopY += static_cast<float>(kRefillRows) * geometry.rowHeight;
-    board.loadLayoutRows(71 + eng::libcRandom() % 60, kRefillRows);
-    for (int cell = 0; cell < kRefillRows * BubbleBoard::kColumns; ++cell) {
+    board.loadLayoutRows(eng::random(71, 130), kRefillRows);
+    for (int cell = 0; cell < kShift; ++cell) {
+        removeBallSprite(cell);
         const int value = board.ballLogic[static_cast<size_t>(cell)];
-        if (value > 0 && !hasBallSprite(cell)) {
+        if (value > 0) {
             addBallSprite(cell, value);
         }
     }

@@ -81,6 +81,9 @@ public:
     static constexpr int kCatSlots = 13;
     static constexpr int kScoreCap = 9999999;
     static constexpr int kCoinCap = 99999;
+    // The item icons stand above their pads (z 9), or under them while the item has no count.
+    static constexpr int kIconZ = 10;
+    static constexpr int kSleepingIconZ = 8;
 
     const Bubble_Table& getTable() const { return m_table; }
     bool isLevelGame() const { return m_table.levelGame; }
@@ -111,6 +114,10 @@ public:
     void showBallImage(eng::Sprite* sprite, int value) const;
     // Removes the ball sprite of the cell if it exists.
     void removeBallSprite(int cell);
+
+    // A new waiting ball from the colours on the board (rebuilt by getBallTypes), drawn from the game's random
+    // source.
+    int dealBall() const;
 
     // --- Shot values ---
     int shotValue = 1;     // the ball in flight
@@ -243,6 +250,8 @@ public:
     void removeSameColorBalls(int cell);
     void removeAllSeperateBalls();
     void onOneStepEffectTimer(float dt);
+    // Pops at once, with their points and the group bonus, the balls left in a running pop.
+    void finishRunningPop();
     // Removes at once, without points, the balls that an unfinished effect took out of ballLogic.
     void flush();
     // The group bonus of `size` balls popped together: sound, praise at messagePos and points; then the combo message
@@ -286,6 +295,8 @@ public:
     void removeBombBalls(int cell);
     // The bomb shot blasts around the ball it touched.
     void removeBombBallsByBombItem(int cell);
+    // The pop and the timed effects of the special balls and the items stop where they are.
+    void stopEffects();
     // An item button (menu tags 1..7) was tapped.
     void onItemButton(int tag);
     // The finger moved or was released above the shooter line with the tool of itemMode (its cursor exists).
@@ -340,6 +351,7 @@ private:
     void refillBoard();
 
     void scanBoard(eng::Vec2 b);
+    void addTouchedCell(int cell);
     void topLanding(eng::Vec2 b);
     void fireBallPops(int cell, eng::Vec2 q);
     void clearedBoard();
@@ -383,6 +395,7 @@ private:
     bool m_poppingDone = false;
     bool m_finalShower = false;
     bool m_resultShown = false;
+    int m_showerBallsInFlight = 0;  // challenge: balls of the celebration still on their way
     std::unique_ptr<Bubble_Specials> m_specials;
     std::unique_ptr<Bubble_Items> m_items;
     std::unique_ptr<Bubble_Cats> m_cats;

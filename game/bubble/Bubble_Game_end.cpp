@@ -1,7 +1,6 @@
 // The score bar and its stars, the floating points, bursts and messages, and the end of a bubble game: the stored
 // results, the celebration that turns the balls left and a shower of extra balls into points, and the result popup.
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Actions.h"
 #include "engine/core/Random.h"
@@ -265,7 +264,7 @@ void Bubble_Game::onGameSuccessBallEffectTimer(float) {
 
 void Bubble_Game::startFinalShower() {
     m_finalShower = true;
-    gameSuccessBallMoveBezier(eng::libcRandom() % 10 + 10);
+    gameSuccessBallMoveBezier(eng::random(10, 19));
 }
 
 // A ball of the shower lands: its points, as every popped ball.
@@ -287,6 +286,12 @@ void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     showGetScoreLabelTTF(7, pos);
     addPoints(7);
     ball->removeFromParentAndCleanup(true);
+    if (!m_table.levelGame) {
+        --m_showerBallsInFlight;
+        if (m_finalShower && m_showerBallsInFlight <= 0) {
+            resultStep();
+        }
+    }
 }
 
 void Bubble_Game::gameSuccessBallMoveBezier(int count) {
@@ -301,17 +306,18 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
     successBallVX.fill(0.0f);
     successBallVY.fill(0.0f);
     for (int i = 0; i < successBallCount; ++i) {
-        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::libcRandom() % 7 + 1) + ".png",
+        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
                                                          currentBallPos.x, currentBallPos.y, this, 6, true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
         if (m_table.levelGame) {
             const size_t s = static_cast<size_t>(i);
-            successBallVX[s] = fScaleX * static_cast<float>(eng::libcRandom() % 200 + 50) * (i % 2 == 1 ? -1.0f : 1.0f);
-            successBallVY[s] = fScaleX * static_cast<float>(eng::libcRandom() % 400 + 600);
+            successBallVX[s] = fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
+            successBallVY[s] = fScaleX * static_cast<float>(eng::random(600, 999));
         } else {
-            const float h = fScaleX * static_cast<float>(eng::libcRandom() % 300 + 300);
-            const float dx = fScaleX * static_cast<float>(eng::libcRandom() % 200) * (i % 2 == 0 ? -1.0f : 1.0f);
+            const float h = fScaleX * static_cast<float>(eng::random(300, 599));
+            const float dx = fScaleX * static_cast<float>(eng::random(0, 199)) * (i % 2 == 0 ? -1.0f : 1.0f);
             const eng::BezierConfig path{{0.0f, h}, {dx, 100.0f * fScaleX}, {dx, 0.0f}};
+            ++m_showerBallsInFlight;
             ball->runAction(eng::Sequence::create(
                 eng::BezierBy::create((h + 100.0f * fScaleX) / (250.0f * fScaleX), path),
                 eng::CallFuncN::create([this](eng::Node* node) { ongameSuccessOneBallMoveBezierEnd(node); })));
@@ -372,6 +378,14 @@ void Bubble_Game::resultStep() {
         return;
     }
     m_resultShown = true;
+    // The challenge ends as the other mini-games do: their level-complete popup, with the score, replay and menu.
+    if (!m_table.levelGame) {
+        m_shopButton->setOpacity(150);
+        if (m_panel != nullptr) {
+            m_panel->Set_btn_position(2);
+        }
+        return;
+    }
     for (int j = 0; j < 3; ++j) {
         if (characterUnlockLevel[j] == currentLevel && currentLevel == completeLevel) {
             scheduleOnce([this](float) { onShowNewCharacterEnd(); }, 1.0f, "showNewCharacterUnlock");

@@ -1,7 +1,6 @@
 // What happens to the board after a ball comes to rest: its colour group pops one ball a tick with points, a bonus
 // and the combo; balls no longer hanging from row 0 fall; an empty row 0 clears the board and wins.
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Actions.h"
 #include "engine/core/Random.h"
@@ -9,6 +8,8 @@
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleSearch.h"
 #include "game/bubble/Bubble_Game.h"
+#include "game/bubble/Bubble_Items.h"
+#include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
@@ -53,10 +54,16 @@ void Bubble_Game::removeSameColorBalls(int cell) {
             startBrokenGrowth(brokenCell);
         }
     }
+    const BubbleRowTest inBand = [this](int row) { return rowInVisibleBand(row); };
+    std::vector<int> group = getAllSameColorBalls(board, cell, inBand);
+    // A group too small to pop must not take the lists over from an earlier group that is still popping: that
+    // group pops to its end first (its hex neighbours may change colour, so the search runs again).
+    if (group.size() < 3 && isScheduled(kPopTimer)) {
+        finishRunningPop();
+        group = getAllSameColorBalls(board, cell, inBand);
+    }
     sameBallStep = 0;
     sameBallCount = 0;
-    const std::vector<int> group =
-        getAllSameColorBalls(board, cell, [this](int row) { return rowInVisibleBand(row); });
     if (!group.empty()) {
         sameBalls.fill(-1);
         std::copy(group.begin(), group.end(), sameBalls.begin());
@@ -75,6 +82,18 @@ void Bubble_Game::removeSameColorBalls(int cell) {
         ++comboCount;
     }
     removeAllSeperateBalls();
+}
+
+void Bubble_Game::finishRunningPop() {
+    while (isScheduled(kPopTimer)) {
+        onOneStepEffectTimer(0.0f);
+    }
+}
+
+void Bubble_Game::stopEffects() {
+    unschedule(kPopTimer);
+    m_specials->stopEffects();
+    m_items->stopEffects();
 }
 
 void Bubble_Game::flush() {
@@ -200,7 +219,7 @@ void Bubble_Game::redealWaitingBalls() {
         return;
     }
     if (currentValue <= 30) {
-        currentValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
+        currentValue = dealBall();
         if (auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag))) {
             const eng::Vec2 scale(current->getScaleX(), current->getScaleY());
             current->setPosition(currentBallPos);
@@ -212,7 +231,7 @@ void Bubble_Game::redealWaitingBalls() {
         }
     }
     if (nextValue <= 30) {
-        nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
+        nextValue = dealBall();
         if (auto* next = dynamic_cast<eng::Sprite*>(getChildByTag(kNextBallTag))) {
             const eng::Vec2 scale(next->getScaleX(), next->getScaleY());
             next->setPosition(nextBallPos);

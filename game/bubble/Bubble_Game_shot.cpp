@@ -1,7 +1,6 @@
 // The player's side of the bubble games: aiming, the dotted aim line, swapping, firing, the collision check, snapping
 // into a free cell and the elastic push on the balls around.
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Actions.h"
@@ -175,7 +174,7 @@ void Bubble_Game::fire(eng::Vec2 touch) {
     shotValue = currentValue;
     board.getBallTypes();
     currentValue = nextValue;
-    nextValue = board.dealBallColor(static_cast<unsigned>(eng::libcRandom()));
+    nextValue = dealBall();
     getMovingValue(touch);
     generateShootBall();
     generateNextBall();
@@ -343,8 +342,17 @@ void Bubble_Game::checkCollisionTimer(float) {
     scanBoard(b);
 }
 
+void Bubble_Game::addTouchedCell(int cell) {
+    if (touchedCellCount < static_cast<int>(touchedCells.size())) {
+        touchedCells[static_cast<size_t>(touchedCellCount++)] = cell;
+    } else {
+        touchedCells.back() = cell;
+    }
+}
+
 void Bubble_Game::scanBoard(eng::Vec2 b) {
     const float D = geometry.ballSize;
+    bool landed = false;
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         const size_t c = static_cast<size_t>(cell);
         const float rowY = geometry.rowCenterY(BubbleBoard::rowOf(cell));
@@ -361,6 +369,11 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
         }
         const eng::Vec2 q = ball->getPosition();
         if ((q - b).length() >= D) {
+            continue;
+        }
+        // Once the shot has landed, the rest of the scan only collects the balls it touched, for the push.
+        if (landed) {
+            addTouchedCell(cell);
             continue;
         }
         if (shotValue == kBallBombShot) {
@@ -397,15 +410,12 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             (value == kBallWaterPlain && isColorBall(shotValue))) {
             startWaterWave(cell, value == kBallWaterPlain ? shotValue : value - 7);
         }
-        if (touchedCellCount < static_cast<int>(touchedCells.size())) {
-            touchedCells[static_cast<size_t>(touchedCellCount++)] = cell;
-        } else {
-            touchedCells.back() = cell;
-        }
+        addTouchedCell(cell);
         if (m_shot != nullptr) {
             const int n = getNearestValue(cell, toPoint(q), toPoint(b), [this](int m) { return hasBallSprite(m); });
             if (n >= 0 && n < BubbleBoard::kCells) {
                 landShot(n, b, false);
+                landed = true;
             }
         }
     }
@@ -463,12 +473,15 @@ void Bubble_Game::landShot(int cell, eng::Vec2 from, bool top) {
     ball->setTag(kBallTagBase + cell);
     const eng::Vec2 target = cellPosition(cell);
     const float settle = top ? 0.2f : 0.3f;
+    // The board sinks while the ball settles, and a move to a fixed point does not follow it: the ball ends on its
+    // cell as the board stands then.
+    eng::CallFunc* onCell = eng::CallFunc::create([this, ball] { ball->setPosition(cellPosition(ball->getTag() - kBallTagBase)); });
     if (top) {
-        ball->runAction(eng::MoveTo::create(0.2f, target));
+        ball->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, target), onCell));
     } else {
         ball->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, shotVelocity),
                                               eng::MoveBy::create(0.1f, shotVelocity * -1.0f),
-                                              eng::MoveTo::create(0.1f, target)));
+                                              eng::MoveTo::create(0.1f, target), onCell));
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(settle),
                                     eng::CallFunc::create([this] { removeChildByTag(kShotTag); })));

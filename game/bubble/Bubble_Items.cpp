@@ -80,7 +80,7 @@ void Bubble_Items::setBottomItemState(int item) {
     if (icon == nullptr) return;
     if (m_game.itemCount[at(item)] < 1) {
         icon->stopAllActions();
-        m_game.reorderChild(icon, 8);
+        m_game.reorderChild(icon, Bubble_Game::kSleepingIconZ);
         return;
     }
     if (eng::MenuItemSprite* button = m_game.getItemButton(item)) button->setEnabled(true);
@@ -155,7 +155,7 @@ void Bubble_Items::loadSpecialShot(int item) {
     if (m_game.itemCount[at(item)] <= 0) {
         if (eng::Sprite* icon = m_game.getItemIcon(item)) {
             icon->stopAllActions();
-            m_game.reorderChild(icon, 8);
+            m_game.reorderChild(icon, Bubble_Game::kSleepingIconZ);
         }
         if (eng::Sprite* lock = m_game.getItemLock(item)) lock->setVisible(true);
     }
@@ -343,11 +343,13 @@ void Bubble_Items::onBrushEffectRotateEnd(eng::Node* toolCursor) {
     BubbleBoard& board = m_game.board;
     const int gridValue = board.ballGrid[at(cell)];
     const int logicValue = board.ballLogic[at(cell)];
-    if (gridValue > 0) {
+    // Only balls that are still held on the board take the paint: a popping ball (out of ballLogic, its sprite still
+    // there) must not be written back into ballLogic, nor paint the row with its 0.
+    if (gridValue > 0 && logicValue > 0) {
         const int row = BubbleBoard::rowOf(cell);
         for (int column = 0; column < BubbleBoard::kColumns; ++column) {
             const int c = BubbleBoard::cellAt(row, column);
-            if (board.ballGrid[at(c)] <= 0) continue;
+            if (board.ballLogic[at(c)] <= 0) continue;
             CommonUtiles::playBtnClkSound(4);
             if (eng::Sprite* ball = m_game.ballSprite(c)) {
                 m_game.showBallImage(ball, gridValue);
@@ -422,6 +424,14 @@ void Bubble_Items::onRemoveColorEffectTimer(float) {
         m_game.board.ballGrid[at(cell)] = 0;
     }
     ++m_game.removeColorStep;
+}
+
+void Bubble_Items::stopEffects() {
+    m_game.unschedule(kRemoverTimer);
+    m_game.unschedule(kItemBombTimer);
+    m_game.removeColorCount = 0;
+    m_game.removeColorStep = 0;
+    m_game.removeColorBalls.fill(-1);
 }
 
 // --- Bomb shot ---

@@ -51,6 +51,9 @@ public:
     void setBottomItemState(int item);
     // The bomb shot touched the ball in `cell`: the balls around it pop, one every 0.04 s.
     void removeBombBallsByBombItem(int cell);
+    // The colour remover and the bomb-shot blast stop where they are, and a colour remover still swinging takes
+    // nothing (the board is about to be renumbered).
+    void stopEffects();
 
 private:
     void useAimLine(int item);

@@ -188,6 +188,12 @@ void Bubble_Specials::onRemoveBombEffectTimer(float) {
     m_game.boardSettled = true;
 }
 
+void Bubble_Specials::stopEffects() {
+    for (const char* key : {kWaterLeftTimer, kWaterRightTimer, kBrokenTimer, kLightningTimer, kBombTimer}) {
+        m_game.unschedule(key);
+    }
+}
+
 bool Bubble_Specials::blastTick(const std::array<int, BubbleBoard::kCells>& list, int count, int& step) {
     if (step >= count) return false;
     const int cell = list[at(step)];

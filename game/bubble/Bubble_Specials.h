@@ -34,6 +34,8 @@ public:
     void startLightning(int cell, bool withFlush, bool showLine);
     // The bomb ball in `cell` blasts itself and its six neighbours, one every 0.04 s. The caller removes the bomb.
     void removeBombBalls(int cell);
+    // Every timed effect stops where it is (the board is about to be renumbered).
+    void stopEffects();
 
     // One tick of a blast list (the bomb ball's or the bomb shot's): the entry at `step` pops with 7 points, coin,
     // lightning and bomb balls setting off their own effects. False once the list is done.

@@ -85,6 +85,10 @@ const char* CommonUtiles::bubbleSoundFile(int n) {
     return kBubbleSounds[static_cast<size_t>(n - 1)];
 }
 
+void CommonUtiles::followSoundSwitch() {
+    sound_effect = isSound != 0;
+}
+
 void CommonUtiles::playBtnClkSound(int n) {
     if (!sound_effect) return;
     eng::AudioEngine& audio = eng::AudioEngine::getInstance();

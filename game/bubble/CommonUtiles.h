@@ -38,6 +38,8 @@ public:
     // Plays bubble sound n (1..21) once at full effect volume, only while sound_effect is on; other numbers play
     // nothing.
     static void playBtnClkSound(int n);
+    // sound_effect takes the game's sound switch (isSound): on, the numbered sounds play; off, they stay silent.
+    static void followSoundSwitch();
     // The file of bubble sound n, or nullptr outside 1..21.
     static const char* bubbleSoundFile(int n);
 };

@@ -11,8 +11,11 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleLevelTables.h"
+#include "game/bubble/Power_Purchase_Screen.h"
+#include "game/screens/setting_panel.h"
 #include "tests/game/bubble/BubbleTestScreen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
@@ -43,6 +46,18 @@ protected:
     void setBoard(const std::map<int, int>& balls, float gridTopY) {
         game->geometry.gridTopY = gridTopY;
         bubble_test::replaceBoard(*game, balls);
+    }
+
+    // A new challenge with these item counts and coins, after its ready drop.
+    void restart(int itemCount, int coins) {
+        for (int k = 0; k < Bubble_Game::kItemCount; ++k) {
+            store().setInt("Bubble_Shooter_Item_" + std::to_string(k), itemCount);
+        }
+        store().setInt("Total_Coin", coins);
+        store().flush();
+        h.run(GameChallengeScene::scene());
+        game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
+        waitReady();
     }
 
     eng::test::Harness h;
@@ -137,6 +152,56 @@ TEST_F(GameChallengeSceneTest, TheLastShotEndsTheChallengeAndStoresTheBestScore)
     EXPECT_EQ(store().getInt("complete_level"), 0);
     EXPECT_EQ(store().getInt("current_level"), 1);
     EXPECT_EQ(store().getInt("Bubble_Shooter_Star_1"), 0);
+}
+
+TEST_F(GameChallengeSceneTest, ItemButtonsIgnoreTapsWhileTheShopIsUp) {
+    restart(2, 0);
+    game->getShop()->Entry_Exit_Effect(0);
+    h.advance(0.3f);
+    ASSERT_TRUE(Resume_Value);
+    for (const int item : {0, 1, 4}) game->getItemButton(item)->activate();
+    EXPECT_EQ(game->loadedItem, -1);
+    EXPECT_EQ(game->itemMode, -1);
+    for (const int item : {0, 1, 4}) {
+        EXPECT_EQ(store().getInt("Bubble_Shooter_Item_" + std::to_string(item)), 2) << "item " << item;
+    }
+}
+
+TEST_F(GameChallengeSceneTest, AnItemBoughtDuringTheChallengeCanBeUsedAtOnce) {
+    restart(0, 1000);
+    eng::MenuItemSprite* bomb = game->getItemButton(2);
+    ASSERT_FALSE(bomb->isEnabled()) << "no bomb shot at the start";
+    game->getShop()->Purchased_Item(2);
+    h.frames(1);
+    EXPECT_TRUE(bomb->isEnabled());
+    EXPECT_EQ(game->getItemIcon(2)->getLocalZOrder(), Bubble_Game::kIconZ) << "its icon comes up over the pad";
+    bomb->activate();
+    EXPECT_EQ(game->loadedItem, 2);
+    EXPECT_EQ(game->currentValue, 33);
+    EXPECT_EQ(store().getInt("Bubble_Shooter_Item_2"), 0);
+    EXPECT_FALSE(game->getItemButton(3)->isEnabled()) << "items not bought stay off";
+}
+
+TEST_F(GameChallengeSceneTest, TheFinishedChallengeEndsWithTheMiniGamesCompletePopup) {
+    waitReady();
+    game->setBallCountValue(1);
+    bubble_test::replaceBoard(*game, {{0, 3}, {1, 3}, {2, 4}});
+    game->boardSettled = false;
+    fireUp();
+    h.advance(1.0f);
+    ASSERT_FALSE(game->gameReady);
+    const auto offered = [this](PopupButton button) {
+        const eng::Node* node = h.findByName(setting_panel::popupButtonName(button));
+        return node != nullptr && node->getPosition() != Park_Position;
+    };
+    EXPECT_FALSE(offered(PopupButton::Replay)) << "not before the celebration is over";
+    h.advance(8.0f);
+    EXPECT_TRUE(offered(PopupButton::Replay));
+    EXPECT_TRUE(offered(PopupButton::Menu));
+    EXPECT_FALSE(offered(PopupButton::Home));
+    EXPECT_EQ(h.findByName(setting_panel::kCardName)->getPosition(), eng::Vec2(512.0f, 384.0f));
+    EXPECT_EQ(game->getShopButton()->getOpacity(), 150) << "the shop no longer opens over the popup";
+    EXPECT_TRUE(h.shot(h.getWritablePath() + "/challenge_end.png"));
 }
 
 }  // namespace
