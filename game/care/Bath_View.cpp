@@ -117,6 +117,8 @@ Bath_View::~Bath_View() {
 void Bath_View::buildContent() {
     how_open = kPanelLayout;
     m_settingPanel = setting_panel::create();
+    // A child who presses back mid-level stays in the level.
+    m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
     BV_setting = m_settingPanel;
     m_hand = Hand_Indication::create();

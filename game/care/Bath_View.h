@@ -78,7 +78,7 @@ protected:
     bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchesMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
-    // The bath ignores every key; the popup panel handles the back key itself.
+    // The bath ignores every key, and its popup panel ignores the back key too.
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
 private:

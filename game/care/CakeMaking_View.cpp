@@ -135,6 +135,8 @@ void CakeMaking_View::buildContent() {
     Chosen_Shape = 0;
     how_open = kPanelLayout;
     m_settingPanel = setting_panel::create();
+    // A child who presses back mid-level stays in the level.
+    m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
     CV_Setting = m_settingPanel;
 
@@ -395,6 +397,11 @@ void CakeMaking_View::arriveAtCounter() {
 }
 
 void CakeMaking_View::Cake_Served() {
+    // The countdown ran out while the cake was still flying to the customer: that turn has ended already (the
+    // customer is walking off sad), so the cake serves nothing, pays nothing and must not end the turn twice.
+    if (Sad_Exit) {
+        return;
+    }
     switch (cakeServedOutcome(Yes_Open_MiniGame, isMiniGameOpen(), Served_Count)) {
         case Cake_Served_Outcome::PayAndEndTurn:
             m_settingPanel->coin_add(kCoinsPerCake);

@@ -93,7 +93,7 @@ public:
 protected:
     // The tick, the boxing tap and the hand-over tap.
     bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    // The back key does nothing here; the popup panel handles it itself.
+    // The back key does nothing here, nor in the popup panel.
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
 private:

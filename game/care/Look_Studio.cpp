@@ -113,6 +113,8 @@ void Look_Studio::buildContent() {
     Current_Category = 0;
     how_open = kPanelLayout;
     m_settingPanel = setting_panel::create();
+    // A child who presses back mid-level stays in the level.
+    m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
     panelGlobal() = m_settingPanel;
 

@@ -77,7 +77,7 @@ protected:
 
     // A touch that begins on the shown Done button completes the level.
     bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    // The studio ignores every key; the popup panel handles the back key itself.
+    // The studio ignores every key, and its popup panel ignores the back key too.
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
 private:

@@ -108,6 +108,8 @@ std::string Stable_Clean_View::nodeName(const char* kind, int number) {
 void Stable_Clean_View::buildContent() {
     how_open = 2;
     m_panel = setting_panel::create();
+    // A child who presses back mid-level stays in the level.
+    m_panel->ignoreBackKey();
     SC_setting = m_panel;
     addChild(m_panel, 5);
     m_hint = Hand_Indication::create();

@@ -336,6 +336,9 @@ void setting_panel::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType 
 // Back key
 
 void setting_panel::onKeyReleased(eng::KeyCode, eng::Event*) {
+    if (m_backKeyIgnored) {
+        return;
+    }
     if (isExitPopupVisible) {
         HideExitPopup();
         return;

@@ -70,6 +70,11 @@ public:
     void Level_Popup_Button_Action();  // closes the popup, opens the exit popup; lock 1 s
     void replace_level();              // the kind's own level screen or the level map; lock 3 s
 
+    // --- Back key ---
+    // Scenes whose own rules keep the child in the level (the care scenes) turn the panel's back key off for good:
+    // it then neither leaves nor closes the exit popup.
+    void ignoreBackKey() { m_backKeyIgnored = true; }
+
     // --- Exit popup ---
     void ShowExitPopup();
     // With the more-games panel up only that closes; otherwise the exit popup goes and the banner ad returns.
@@ -123,7 +128,8 @@ public:
     static constexpr int kExitMoreGamesTag = 503;
 
 protected:
-    // The back key: closes the exit popup when it shows, else leaves for the level screen at once.
+    // The back key: closes the exit popup when it shows, else leaves for the level screen at once; nothing at all
+    // once ignoreBackKey has run.
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
 
 private:
@@ -169,6 +175,7 @@ private:
     void openFailedPopupSoon();
 
     More_Game* m_moreGames = nullptr;
+    bool m_backKeyIgnored = false;
 
     // Fan.
     std::array<eng::Vec2, 4> m_fanPoints{};  // gear, then fan buttons 1..3

@@ -242,6 +242,52 @@ TEST_F(CakeMaking_ViewTest, MiniGameServedTurnThenTimedOutTurn) {
     EXPECT_FLOAT_EQ(cake->getThoughtBubble()->getScale(), 1.0f);
 }
 
+// The child hands the cake over a moment before the countdown runs out: the turn has failed when the cake lands, so
+// it pays nothing, and the one customer who walks off sad is followed by one new customer, not two.
+TEST_F(CakeMaking_ViewTest, AHandOverStillFlyingWhenTheCountdownFailsServesNothing) {
+    openMiniGame();
+    start();
+    h.advance(kFirstArrival);
+    ASSERT_TRUE(atCounter());
+    build(cake->getOrder());
+    ASSERT_TRUE(cake->isCakeDone());
+    h.tap(cake->getCakeLayer(1));
+    h.advance(0.5f);
+    ASSERT_EQ(cake->getCakeLayer(1)->getOpacity(), 254) << "boxed";
+
+    // The child is slow: the clock is wound on to its last second right after a tick.
+    setting_panel* panel = cake->getSettingPanel();
+    const float before = panel->MiniGame_Time;
+    while (panel->MiniGame_Time == before) {
+        h.frames(1);
+    }
+    panel->MiniGame_Time = 1.0f;
+    // The last tick is 1 s away; the hand-over flies for 0.3 s.
+    h.advance(0.85f);
+    ASSERT_FLOAT_EQ(panel->MiniGame_Time, 1.0f);
+    h.tap(cake->getCakeLayer(1));
+    h.advance(0.5f);
+    EXPECT_EQ(cake->getCakeLayer(1)->getOpacity(), 253) << "handed over";
+    EXPECT_EQ(total_life, 3);
+    EXPECT_TRUE(cake->isSadExit());
+    EXPECT_EQ(eng::Settings::getInstance().getInt("Total_Coin", 0), 100) << "a failed turn pays nothing";
+    EXPECT_EQ(walk(cake->getCurrentCustomer()), "Walk_2_Sad");
+
+    h.advance(kNextArrival + 1.0f);
+    EXPECT_EQ(cake->getTurnSeconds(), 150) << "one turn ended, not two";
+    EXPECT_TRUE(atCounter());
+    int onScreen = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const float x = cake->getCustomer(k)->getPositionX();
+        onScreen += x > -150.0f && x < 1200.0f ? 1 : 0;
+    }
+    EXPECT_EQ(onScreen, 1) << "one customer at the counter";
+    h.advance(2.0f);
+    EXPECT_EQ(cake->getCustomer(cake->getCurrentCustomer())->getNumberOfRunningActions(), 0)
+        << "nobody else walks in";
+    h.shot("/tmp/cake_after_late_hand_over.png");
+}
+
 TEST_F(CakeMaking_ViewTest, TheLastLifeLeavesTheCustomerAtTheCounter) {
     openMiniGame();
     total_life = 1;
