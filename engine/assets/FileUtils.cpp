@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 
 const char* const SEARCH_PATH_LIST = "search_paths.txt";
 const char* const DATA_FOLDER_NAME = "pony-care";
+// Ten times the largest picture the game ships; a bigger "asset" (a huge sparse file) would exhaust the memory.
+constexpr std::uintmax_t MAX_ASSET_BYTES = 64u << 20;
 
 std::string asFolder(std::string directory) {
     if (directory.empty()) return "./";
@@ -152,6 +155,11 @@ bool FileUtils::readWholeFile(const std::string& filename, std::string& contents
     const std::string path = fullPathForFilename(filename);
     if (path.empty()) {
         reportUnreadable(filename, "was not found in the asset search paths");
+        return false;
+    }
+    std::error_code sizeError;
+    if (fs::file_size(path, sizeError) > MAX_ASSET_BYTES && !sizeError) {
+        reportUnreadable(path, "is larger than 64 MiB, more than any asset; not read");
         return false;
     }
     std::ifstream file(path, std::ios::binary);

@@ -5,9 +5,15 @@
 #include "engine/fx/TextureImageData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 namespace {
+
+// The game's busiest system has a few hundred places; a file asking for millions would reserve gigabytes.
+constexpr float kMaxParticles = 10000.0f;
+// Far above any burst the eye can follow, and low enough that a frame's births stay a small count.
+constexpr float kMaxEmissionRate = 100000.0f;
 
 // Walks one description; remembers the file name so every complaint can say where it comes from.
 class Keys final {
@@ -26,13 +32,22 @@ public:
             complain(key, expectation, fallback);
             return fallback;
         }
-        return value->asFloat(fallback);
+        return finite(key, value->asFloat(fallback), fallback);
     }
 
     // Editors leave out keys that do not apply (variances, the other mode's keys): they read as zero.
     float optional(const char* key, float fallback = 0.0f) const {
         const Value* value = find(key);
-        return value == nullptr ? fallback : value->asFloat(fallback);
+        return value == nullptr ? fallback : finite(key, value->asFloat(fallback), fallback);
+    }
+
+    // An infinite or not-a-number value (or one too large for a float) would poison every particle's sums.
+    float finite(const char* key, float number, float fallback) const {
+        if (std::isfinite(number)) {
+            return number;
+        }
+        complain(key, "a finite number", fallback);
+        return fallback;
     }
 
     Color4F color(const char* prefix) const {
@@ -125,17 +140,19 @@ ParticleConfig ParticleConfigReader::read(const ValueMap& root, const std::strin
     const Keys keys(root, fileName);
     ParticleConfig c;
 
-    const int mode = static_cast<int>(keys.optional("emitterType"));
-    if (mode != 0 && mode != 1) {
+    const float mode = std::trunc(keys.optional("emitterType"));
+    if (mode != 0.0f && mode != 1.0f) {
         keys.complain("emitterType", "0 (gravity) or 1 (radial)", 0.0f);
     }
-    c.emitterMode = mode == 1 ? EmitterMode::Radial : EmitterMode::Gravity;
+    c.emitterMode = mode == 1.0f ? EmitterMode::Radial : EmitterMode::Gravity;
 
-    c.maxParticles = static_cast<int>(keys.required("maxParticles", 0.0f, "a particle count"));
-    if (c.maxParticles < 0) {
+    const float maxParticles = keys.required("maxParticles", 0.0f, "a particle count");
+    if (maxParticles < 0.0f) {
         keys.complain("maxParticles", "a count of at least 0", 0.0f);
-        c.maxParticles = 0;
+    } else if (maxParticles > kMaxParticles) {
+        keys.complain("maxParticles", "a count of at most 10000", kMaxParticles);
     }
+    c.maxParticles = static_cast<int>(std::clamp(maxParticles, 0.0f, kMaxParticles));
     c.duration = keys.optional("duration", ParticleConfig::kEndless);
     if (c.duration < 0.0f) {
         c.duration = ParticleConfig::kEndless;
@@ -148,7 +165,11 @@ ParticleConfig ParticleConfigReader::read(const ValueMap& root, const std::strin
     }
     // Without a rate of its own a system keeps its pool full: as many births per second as it has places per life.
     const float derivedRate = c.life > 0.0f ? static_cast<float>(c.maxParticles) / c.life : 0.0f;
-    c.emissionRate = std::max(0.0f, keys.optional("emissionRate", derivedRate));
+    const float emissionRate = keys.optional("emissionRate", derivedRate);
+    if (emissionRate > kMaxEmissionRate) {
+        keys.complain("emissionRate", "at most 100000 particles per second", kMaxEmissionRate);
+    }
+    c.emissionRate = std::clamp(emissionRate, 0.0f, kMaxEmissionRate);
 
     c.angle = keys.optional("angle");
     c.angleVariance = keys.optional("angleVariance");

@@ -71,7 +71,7 @@ std::optional<std::vector<std::uint8_t>> inflateAll(const std::vector<std::uint8
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
     int status = Z_OK;
-    while (status == Z_OK) {
+    while (status == Z_OK && out.size() <= kMaxTextureImageBytes) {
         stream.next_out = chunk.data();
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
@@ -81,7 +81,7 @@ std::optional<std::vector<std::uint8_t>> inflateAll(const std::vector<std::uint8
         }
     }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END) {
+    if (status != Z_STREAM_END || out.size() > kMaxTextureImageBytes) {
         return std::nullopt;
     }
     return out;

@@ -1,7 +1,11 @@
 #include "engine/render/BitmapFont.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "engine/assets/FileUtils.h"
@@ -12,6 +16,11 @@
 namespace eng {
 
 namespace {
+
+// Points and pixels of a font page: far beyond any real texture, small enough for exact float sums.
+constexpr float kMaxMeasure = 65536.0f;
+constexpr long kMaxCodePoint = 0x10FFFF;
+constexpr long kMaxPage = 255;
 
 std::unordered_map<std::string, std::shared_ptr<BitmapFont>>& fonts() {
     static std::unordered_map<std::string, std::shared_ptr<BitmapFont>> s_fonts;
@@ -29,9 +38,32 @@ struct FntLine {
     std::unordered_map<std::string, std::string> values;
 
     bool has(const char* key) const { return values.count(key) != 0; }
-    float number(const char* key) const {
+    // A missing value reads as 0; one that is not a finite number, or lies beyond any glyph's size, as nothing.
+    std::optional<float> number(const char* key) const {
         auto found = values.find(key);
-        return found == values.end() ? 0.0f : std::strtof(found->second.c_str(), nullptr);
+        if (found == values.end()) {
+            return 0.0f;
+        }
+        const float value = std::strtof(found->second.c_str(), nullptr);
+        if (!std::isfinite(value) || std::fabs(value) > kMaxMeasure) {
+            return std::nullopt;
+        }
+        return value;
+    }
+    // A whole number from first to last; nothing when it is missing, not a number or outside that range.
+    std::optional<long> whole(const char* key, long first, long last) const {
+        auto found = values.find(key);
+        if (found == values.end()) {
+            return std::nullopt;
+        }
+        const char* text = found->second.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text, &end, 10);
+        if (end == text || errno == ERANGE || value < first || value > last) {
+            return std::nullopt;
+        }
+        return value;
     }
     std::string text(const char* key) const {
         auto found = values.find(key);
@@ -123,13 +155,13 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
         start = end + 1;
         ++lineNumber;
         if (line.tag == "info") {
-            font->m_fontSize = std::fabs(line.number("size"));
+            font->m_fontSize = std::fabs(line.number("size").value_or(0.0f));
         } else if (line.tag == "common") {
-            font->m_lineHeight = line.number("lineHeight");
+            font->m_lineHeight = line.number("lineHeight").value_or(0.0f);
         } else if (line.tag == "page") {
-            const int id = static_cast<int>(line.number("id"));
+            const int id = static_cast<int>(line.whole("id", 0, kMaxPage).value_or(-1));
             const std::string file = line.text("file");
-            if (id < 0 || id > 255 || file.empty()) {
+            if (id < 0 || file.empty()) {
                 log("BitmapFont: %s line %d: a page needs id 0..255 and a file; skipped", fileName.c_str(),
                     lineNumber);
                 continue;
@@ -142,21 +174,37 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
             }
             font->m_pages[static_cast<size_t>(id)] = page;
         } else if (line.tag == "char") {
-            if (!line.has("id") || line.number("width") < 0.0f || line.number("height") < 0.0f) {
-                log("BitmapFont: %s line %d: a char needs an id and a size of 0 or more; skipped", fileName.c_str(),
-                    lineNumber);
+            const std::optional<long> id = line.whole("id", 0, kMaxCodePoint);
+            const std::optional<long> glyphPage = line.has("page") ? line.whole("page", 0, kMaxPage) : 0L;
+            const std::optional<float> measures[] = {line.number("x"),       line.number("y"),
+                                                     line.number("width"),   line.number("height"),
+                                                     line.number("xoffset"), line.number("yoffset"),
+                                                     line.number("xadvance")};
+            const bool measured = std::all_of(std::begin(measures), std::end(measures),
+                                              [](const std::optional<float>& m) { return m.has_value(); });
+            if (!id || !glyphPage || !measured || *measures[2] < 0.0f || *measures[3] < 0.0f) {
+                log("BitmapFont: %s line %d: a char needs an id 0..0x10FFFF, a page 0..255 and sizes of 0 to 65536; "
+                    "skipped",
+                    fileName.c_str(), lineNumber);
                 continue;
             }
             Glyph glyph;
-            glyph.rect = Rect(line.number("x"), line.number("y"), line.number("width"), line.number("height"));
-            glyph.xOffset = line.number("xoffset");
-            glyph.yOffset = line.number("yoffset");
-            glyph.xAdvance = line.number("xadvance");
-            glyph.page = static_cast<int>(line.number("page"));
-            font->m_glyphs[static_cast<char32_t>(line.number("id"))] = glyph;
+            glyph.rect = Rect(*measures[0], *measures[1], *measures[2], *measures[3]);
+            glyph.xOffset = *measures[4];
+            glyph.yOffset = *measures[5];
+            glyph.xAdvance = *measures[6];
+            glyph.page = static_cast<int>(*glyphPage);
+            font->m_glyphs[static_cast<char32_t>(*id)] = glyph;
         } else if (line.tag == "kerning") {
-            font->m_kernings[{static_cast<char32_t>(line.number("first")),
-                              static_cast<char32_t>(line.number("second"))}] = line.number("amount");
+            const std::optional<long> first = line.whole("first", 0, kMaxCodePoint);
+            const std::optional<long> second = line.whole("second", 0, kMaxCodePoint);
+            const std::optional<float> amount = line.number("amount");
+            if (!first || !second || !amount) {
+                log("BitmapFont: %s line %d: a kerning needs two ids 0..0x10FFFF and an amount; skipped",
+                    fileName.c_str(), lineNumber);
+                continue;
+            }
+            font->m_kernings[{static_cast<char32_t>(*first), static_cast<char32_t>(*second)}] = *amount;
         }
     }
     if (font->m_glyphs.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct FrameKeys {
 constexpr FrameKeys kFormat2Keys{"frame", "offset", "sourceSize", "rotated"};
 constexpr FrameKeys kFormat3Keys{"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"};
 
-// The numbers of a property-list geometry string such as "{{1,2},{3,4}}" or "{5,6}", in order.
+// Points of a sprite sheet: far beyond any texture, small enough that every sum on them stays exact and finite.
+constexpr float kMaxExtent = 65536.0f;
+
+// The numbers of a property-list geometry string such as "{{1,2},{3,4}}" or "{5,6}", in order. A number that is not
+// finite or lies beyond kMaxExtent spoils the whole string: it gives no numbers.
 std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> numbers;
     const char* cursor = text.c_str();
@@ -38,6 +43,9 @@ std::vector<float> numbersIn(const std::string& text) {
             if (end == cursor) {
                 ++cursor;
                 continue;
+            }
+            if (!std::isfinite(value) || std::fabs(value) > kMaxExtent) {
+                return {};
             }
             numbers.push_back(value);
             cursor = end;

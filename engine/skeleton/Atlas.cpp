@@ -18,7 +18,10 @@ std::string trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// "a, b" -> {a, b}; false when the value does not hold exactly that many integers.
+// Pixels of an atlas page: far beyond any texture a device takes, small enough that sums of two never overflow.
+constexpr int kMaxPixels = 1 << 16;
+
+// "a, b" -> {a, b}; false when the value does not hold exactly that many integers of at most kMaxPixels in size.
 bool readInts(const std::string& value, int* out, size_t count) {
     std::stringstream stream(value);
     std::string part;
@@ -29,7 +32,7 @@ bool readInts(const std::string& value, int* out, size_t count) {
             return false;
         }
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out[n]);
-        if (error != std::errc() || end != part.data() + part.size()) {
+        if (error != std::errc() || end != part.data() + part.size() || out[n] < -kMaxPixels || out[n] > kMaxPixels) {
             return false;
         }
         ++n;
@@ -121,7 +124,7 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
                     page.width = numbers[0];
                     page.height = numbers[1];
                 } else {
-                    warn(key, "two integers");
+                    warn(key, "two integers within 65536");
                 }
             } else if (key == "filter") {
                 page.linearFilter = value.rfind("Nearest", 0) != 0;
@@ -177,7 +180,7 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
             }
         } else if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
             if (!readInts(value, numbers, 2)) {
-                warn(key, "two integers");
+                warn(key, "two integers within 65536");
                 continue;
             }
             if (key == "xy") {

@@ -1,6 +1,9 @@
 #include "engine/skeleton/SkeletonJson.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -20,6 +23,11 @@ namespace {
 
 // Animations keep the order of the file: games pick them by position in the list.
 using Json = nlohmann::ordered_json;
+
+// Beyond any pose, key time or size a skeleton really has; keeps every sum and conversion after it finite.
+constexpr double kMaxMagnitude = 1e7;
+// Meshes index their vertices with 16 bits.
+constexpr int kMaxVertices = 65535;
 
 // Thrown only inside this file, for faults that leave no usable skeleton; read() turns it into null.
 struct StructuralFault {
@@ -55,6 +63,9 @@ private:
     }
 
     float number(const Json& object, const char* key, float fallback, const std::string& where) const;
+    // A whole number from first to last; the fallback (and a warning) for anything else.
+    int whole(const Json& object, const char* key, int fallback, int first, int last, const std::string& where) const;
+    static bool isWhole(const Json& value, int first, int last);
     std::string text(const Json& object, const char* key, const std::string& fallback,
                      const std::string& where) const;
     Color4F color(const Json& object, const char* key, const std::string& where) const;
@@ -106,11 +117,36 @@ float Reader::number(const Json& object, const char* key, float fallback, const 
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number()) {
-        warn(where + "." + key, "expected a number; using " + std::to_string(fallback));
+    if (!it->is_number() || std::fabs(it->get<double>()) > kMaxMagnitude) {
+        warn(where + "." + key, "expected a number of at most 1e7; using " + std::to_string(fallback));
         return fallback;
     }
     return it->get<float>();
+}
+
+bool Reader::isWhole(const Json& value, int first, int last) {
+    if (value.is_number_integer()) {
+        // Compared as the stored kind: an unsigned value above the signed range must not wrap.
+        return value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t(std::max(last, 0)) &&
+                                                value.get<std::uint64_t>() >= std::uint64_t(std::max(first, 0))
+                                          : value.get<std::int64_t>() >= first && value.get<std::int64_t>() <= last;
+    }
+    return value.is_number_float() && value.get<double>() == std::trunc(value.get<double>()) &&
+           value.get<double>() >= first && value.get<double>() <= last;
+}
+
+int Reader::whole(const Json& object, const char* key, int fallback, int first, int last,
+                  const std::string& where) const {
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return fallback;
+    }
+    if (!isWhole(*it, first, last)) {
+        warn(where + "." + key, "expected a whole number from " + std::to_string(first) + " to " +
+                                    std::to_string(last) + "; using " + std::to_string(fallback));
+        return fallback;
+    }
+    return it->get<int>();
 }
 
 std::string Reader::text(const Json& object, const char* key, const std::string& fallback,
@@ -155,12 +191,13 @@ CurveTimeline::Curve Reader::curve(const Json& key, const std::string& where) co
         result.type = CurveTimeline::CurveType::Stepped;
     } else if (it->is_number()) {
         result.type = CurveTimeline::CurveType::Bezier;
-        result.c1 = it->get<float>();
+        result.c1 = number(key, "curve", 0, where);
         result.c2 = number(key, "c2", 0, where);
         result.c3 = number(key, "c3", 1, where);
         result.c4 = number(key, "c4", 1, where);
-    } else if (it->is_array() && it->size() == 4 &&
-               std::all_of(it->begin(), it->end(), [](const Json& v) { return v.is_number(); })) {
+    } else if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const Json& v) {
+                   return v.is_number() && std::fabs(v.get<double>()) <= kMaxMagnitude;
+               })) {
         // Exports before 3.8 write the four control values as one array.
         result.type = CurveTimeline::CurveType::Bezier;
         result.c1 = (*it)[0].get<float>();
@@ -377,14 +414,15 @@ void Reader::readAttachment(Skin& skin, int slotIndex, const std::string& key, c
         skin.addAttachment(slotIndex, key, std::make_unique<RegionAttachment>(name, placement, *region));
     } else if (type == "boundingbox") {
         VertexAttachment::Vertices vertices;
-        if (readVertices(map, int(number(map, "vertexCount", 0, where)), vertices, where)) {
+        if (readVertices(map, whole(map, "vertexCount", 0, 0, kMaxVertices, where), vertices, where)) {
             skin.addAttachment(slotIndex, key, std::make_unique<BoundingBoxAttachment>(name, std::move(vertices)));
         }
     } else if (type == "mesh") {
         const AtlasRegion* region = findRegion();
         const Json* uvs = member(map, "uvs", true, where);
         const Json* triangles = member(map, "triangles", true, where);
-        if (region == nullptr || uvs == nullptr || triangles == nullptr || uvs->size() % 2 != 0) {
+        if (region == nullptr || uvs == nullptr || triangles == nullptr || uvs->size() % 2 != 0 ||
+            uvs->size() / 2 > size_t(kMaxVertices)) {
             if (region != nullptr) {
                 warn(where, "a mesh needs 'uvs' (pairs) and 'triangles'; skipped");
             }
@@ -393,10 +431,11 @@ void Reader::readAttachment(Skin& skin, int slotIndex, const std::string& key, c
         const int vertexCount = int(uvs->size() / 2);
         MeshAttachment::Shape shape;
         for (const Json& uv : *uvs) {
-            shape.regionUVs.push_back(uv.is_number() ? uv.get<float>() : 0.0f);
+            shape.regionUVs.push_back(uv.is_number() && std::fabs(uv.get<double>()) <= kMaxMagnitude ? uv.get<float>()
+                                                                                                   : 0.0f);
         }
         for (const Json& index : *triangles) {
-            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
+            if (!index.is_number_integer() || !isWhole(index, 0, vertexCount - 1)) {
                 warn(where + ".triangles", "index out of range; mesh skipped");
                 return;
             }
@@ -425,8 +464,9 @@ void Reader::readAttachment(Skin& skin, int slotIndex, const std::string& key, c
 bool Reader::readVertices(const Json& map, int vertexCount, VertexAttachment::Vertices& out,
                           const std::string& where) const {
     const Json* values = member(map, "vertices", true, where);
-    if (values == nullptr || vertexCount <= 0 ||
-        !std::all_of(values->begin(), values->end(), [](const Json& v) { return v.is_number(); })) {
+    if (values == nullptr || vertexCount <= 0 || !std::all_of(values->begin(), values->end(), [](const Json& v) {
+            return v.is_number() && std::fabs(v.get<double>()) <= kMaxMagnitude;
+        })) {
         warn(where + ".vertices", "expected numbers for " + std::to_string(vertexCount) + " vertices; skipped");
         return false;
     }
@@ -446,18 +486,22 @@ bool Reader::readVertices(const Json& map, int vertexCount, VertexAttachment::Ve
             warn(where + ".vertices", "fewer values than vertices; skipped");
             return false;
         }
+        if (!isWhole(v[i], 0, boneCount)) {
+            warn(where + ".vertices", "a vertex names more bones than the skeleton has; skipped");
+            return false;
+        }
         const int count = v[i++].get<int>();
-        if (count < 0 || i + size_t(count) * 4 > v.size()) {
+        if (i + size_t(count) * 4 > v.size()) {
             warn(where + ".vertices", "weights run past the end; skipped");
             return false;
         }
         out.bones.push_back(count);
         for (int k = 0; k < count; ++k) {
-            const int bone = v[i++].get<int>();
-            if (bone < 0 || bone >= boneCount) {
+            if (!isWhole(v[i], 0, boneCount - 1)) {
                 warn(where + ".vertices", "bone index out of range; skipped");
                 return false;
             }
+            const int bone = v[i++].get<int>();
             out.bones.push_back(bone);
             out.vertices.push_back(v[i++].get<float>() * m_scale);
             out.vertices.push_back(v[i++].get<float>() * m_scale);
@@ -496,7 +540,7 @@ void Reader::readEvents(const Json& events) {
         const Json& values = map.is_object() ? map : empty;
         EventData event;
         event.name = name;
-        event.intValue = int(number(values, "int", 0, where));
+        event.intValue = whole(values, "int", 0, INT_MIN, INT_MAX, where);
         event.floatValue = number(values, "float", 0, where);
         event.stringValue = text(values, "string", "", where);
         m_data->addEvent(std::move(event));
@@ -700,7 +744,7 @@ std::vector<int> Reader::drawOrderKey(const Json& offsets, const std::string& wh
         while (next < slot) {
             unchanged.push_back(next++);
         }
-        const int target = slot + int(number(entry, "offset", 0, where));
+        const int target = slot + whole(entry, "offset", 0, -slotCount, slotCount, where);
         if (target < 0 || target >= slotCount || order[size_t(target)] != -1) {
             warn(where, "an offset moves a slot outside the list or onto another; setup order used");
             return {};
@@ -732,7 +776,8 @@ std::vector<Event> Reader::readEventKeys(const Json& keys, const std::string& wh
             warn(where, "event '" + name + "' is not declared; skipped");
             continue;
         }
-        events.push_back(Event{data, number(key, "time", 0, where), int(number(key, "int", float(data->intValue), where)),
+        events.push_back(Event{data, number(key, "time", 0, where),
+                               whole(key, "int", data->intValue, INT_MIN, INT_MAX, where),
                                number(key, "float", data->floatValue, where),
                                text(key, "string", data->stringValue, where)});
     }

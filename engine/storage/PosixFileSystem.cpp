@@ -1,16 +1,35 @@
 #include "engine/storage/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
 namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+enum class ReadRefusal { NotRegular = 1, TooLarge };
+
+class ReadRefusalCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "settings file"; }
+    std::string message(int refusal) const override {
+        return static_cast<ReadRefusal>(refusal) == ReadRefusal::NotRegular ? "not a regular file"
+                                                                            : "larger than 4 MiB";
+    }
+};
+
+std::error_code refused(ReadRefusal refusal) {
+    static const ReadRefusalCategory s_category;
+    return {static_cast<int>(refusal), s_category};
+}
 
 // Closes on every path out; a failing close after a write can be the first sign of a full disk.
 class FileDescriptor final {
@@ -43,11 +62,17 @@ std::error_code syncDescriptor(int fd) {
 }  // namespace
 
 std::error_code PosixFileSystem::readFile(const std::string& path, std::string& contents) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) return lastError();
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return lastError();
+    if (!S_ISREG(status.st_mode)) return refused(ReadRefusal::NotRegular);
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadBytes) return refused(ReadRefusal::TooLarge);
     contents.clear();
     char buffer[16384];
     for (;;) {
+        // The file may grow while it is read.
+        if (contents.size() > kMaxReadBytes) return refused(ReadRefusal::TooLarge);
         ssize_t count = ::read(file.get(), buffer, sizeof buffer);
         if (count == 0) break;
         if (count < 0) {

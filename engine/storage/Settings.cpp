@@ -248,6 +248,10 @@ std::string Settings::getString(std::string_view key, const std::string& default
 }
 
 void Settings::set(std::string_view key, SettingValue value) {
+    if (!SettingsFormat::isValidUtf8(key)) {
+        log("settings: a key of %zu bytes is not valid UTF-8 and cannot be saved; not stored", key.size());
+        return;
+    }
     auto found = m_values.find(key);
     if (found == m_values.end()) {
         m_values.emplace(std::string(key), std::move(value));

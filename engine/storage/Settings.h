@@ -40,7 +40,11 @@ public:
     double getDouble(std::string_view key, double defaultValue = 0.0) const;
     std::string getString(std::string_view key, const std::string& defaultValue = {}) const;
 
-    // The key takes the new value and its type.
+    // Whether the key holds a value of any type.
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+
+    // The key takes the new value and its type. A key that is not valid UTF-8 could not be saved as it is: it is
+    // refused with a log line, so that every flush that reports success reads back as it was set.
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);

@@ -22,6 +22,8 @@ public:
     static std::string encode(const SettingValues& values);
     // Nothing, and a reason in `problem`, unless `bytes` is a whole, undamaged store.
     static std::optional<SettingValues> decode(std::string_view bytes, std::string& problem);
+    // Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+    static bool isValidUtf8(std::string_view text);
 };
 
 }  // namespace eng

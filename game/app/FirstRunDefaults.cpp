@@ -20,6 +20,10 @@ std::string keyOf(const char* pattern, Numbers... numbers) {
 
 }  // namespace
 
+bool firstRunProgressNeeded(const eng::Settings& store) {
+    return !store.contains(kFirstRunDoneKey) || !store.getBool(kFirstRunDoneKey, true);
+}
+
 std::vector<FirstRunDefault> firstRunDefaults() {
     std::vector<FirstRunDefault> defaults;
     for (int n = 1; n <= kNumberedKeys; ++n) {

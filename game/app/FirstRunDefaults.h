@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/Settings.h"
+
 // The progress a new installation starts with: the stored keys of the first run, in the order they are written.
 // Readers use the getter of the value's type (the bool getter for bool keys, the int getter for int keys).
 
@@ -20,3 +22,7 @@ struct FirstRunDefault {
 
 // Every first-run key but kFirstRunDoneKey, in writing order.
 std::vector<FirstRunDefault> firstRunDefaults();
+
+// Whether the first-run keys are still to be written: kFirstRunDoneKey is missing or reads as false. A done flag of
+// a type that reads as no bool (a damaged store) still says that a first run happened, so progress is kept.
+bool firstRunProgressNeeded(const eng::Settings& store);

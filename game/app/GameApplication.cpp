@@ -63,7 +63,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     Default_Look();
 
     eng::Settings& store = eng::Settings::getInstance();
-    if (!store.getBool(kFirstRunDoneKey)) {
+    if (firstRunProgressNeeded(store)) {
         writeFirstRunProgress(store);
     }
 

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The design space the board is laid out in, in points.
+constexpr int kBoardWidth = 1024;
+constexpr int kBoardHeight = 768;
+
 class LevelReader final {
 public:
     explicit LevelReader(std::vector<std::string>& problems) : m_problems(problems) {}
@@ -52,6 +56,16 @@ public:
         return value->asString();
     }
 
+    // A place on the board: a centre outside the design space would put a physics body light years away.
+    std::optional<int> position(const eng::ValueMap& map, const std::string& where, const std::string& key, int last) {
+        const std::optional<int> read = integer(map, where, key);
+        if (read && (*read < 0 || *read > last)) {
+            report(join(where, key), "a position from 0 to " + std::to_string(last));
+            return std::nullopt;
+        }
+        return read;
+    }
+
     const eng::ValueMap* dictionary(const eng::ValueMap& map, const std::string& where, const std::string& key) {
         const eng::Value* value = find(map, where, key);
         if (value == nullptr) {
@@ -91,8 +105,8 @@ public:
             }
             const std::string carWhere = join(tableWhere, carKey);
             const std::optional<std::string> name = text(*entry, carWhere, "Name");
-            const std::optional<int> x = integer(*entry, carWhere, "PosX");
-            const std::optional<int> y = integer(*entry, carWhere, "PosY");
+            const std::optional<int> x = position(*entry, carWhere, "PosX", kBoardWidth);
+            const std::optional<int> y = position(*entry, carWhere, "PosY", kBoardHeight);
             CarParking_Car car;
             car.tag = integer(*entry, carWhere, "Tag").value_or(0);
             car.flip = integer(*entry, carWhere, flipKey).value_or(0);
@@ -130,8 +144,8 @@ CarParking_Level readCarParkingLevel(const eng::ValueMap& root, int number, std:
     level.totalNumberOfCar = reader.integer(*data, where, "TotalNumberOfCar").value_or(0);
     const int verticalCount = reader.count(*data, where, "TotalVerticleCars");
     const int horizontalCount = reader.count(*data, where, "TotalHorizontalCars");
-    const std::optional<int> ponyX = reader.integer(*data, where, "MainCarPosX");
-    const std::optional<int> ponyY = reader.integer(*data, where, "MainCarPosY");
+    const std::optional<int> ponyX = reader.position(*data, where, "MainCarPosX", kBoardWidth);
+    const std::optional<int> ponyY = reader.position(*data, where, "MainCarPosY", kBoardHeight);
     if (ponyX && ponyY) {
         level.mainCarX = *ponyX;
         level.mainCarY = *ponyY;

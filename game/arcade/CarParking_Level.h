@@ -39,5 +39,5 @@ std::string carParkingLevelKey(int number);
 // The level of that number from the file's root dictionary. Whatever is missing or of the wrong type is listed in
 // `problems` (one line each: where in the file, and what was expected) and replaced by a safe default: a missing
 // level is the pony alone at its default start, a missing count has no cars, a count above the limit is cut to it,
-// and a car without its name or place is left out.
+// and a car without its name or a place inside the 1024 x 768 design space is left out.
 CarParking_Level readCarParkingLevel(const eng::ValueMap& root, int number, std::vector<std::string>& problems);

@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredNumbers.h"
 #include "game/screens/DailyRewardRules.h"
 
 namespace {
@@ -70,7 +71,7 @@ void DailyChallenge::buildContent() {
 void DailyChallenge::UpdateDailyChallengePreferences() {
     eng::Settings& settings = eng::Settings::getInstance();
     const eng::LocalDate today = eng::Calendar::today();
-    const int storedDay = settings.getInt("RewardDayNumber", 0);
+    const int storedDay = storedIntWithin(settings, "RewardDayNumber", 0, 0, kDays);
 
     if (settings.getString("firstDate").empty()) {
         char firstDate[16];
@@ -86,8 +87,9 @@ void DailyChallenge::UpdateDailyChallengePreferences() {
         return;
     }
 
-    const CalendarDate previous{settings.getInt("PreviousDay", 0), settings.getInt("PreviousMonth", 0),
-                                settings.getInt("PreviousYear", 0)};
+    const CalendarDate previous{storedIntWithin(settings, "PreviousDay", 0, 0, 31),
+                                storedIntWithin(settings, "PreviousMonth", 0, 0, 12),
+                                storedIntWithin(settings, "PreviousYear", 0, 0, 9999)};
     eng::log("Set currentDay %d ", today.day);
     eng::log("Set currentMon %d ", today.month);
     eng::log("Set currentYear %d ", today.year);
@@ -205,7 +207,8 @@ void DailyChallenge::BtnAction(eng::MenuItem* sender) {
     tapped.tick->setVisible(true);
 
     eng::Settings& settings = eng::Settings::getInstance();
-    storeInt("Total_Coin", settings.getInt("Total_Coin", 0) + dailyRewardCoins(tag));
+    addStoredCoins(settings, dailyRewardCoins(tag));
+    settings.flush();
 
     runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { ExitPopup(); })));
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredNumbers.h"
 #include "game/screens/SpinWheelSectors.h"
 
 namespace {
@@ -247,7 +248,7 @@ void SpinWheel::SpinEnd() {
     m_wheel->runAction(eng::RotateTo::create(1.0f, sector.snapAngle));
 
     eng::Settings& settings = eng::Settings::getInstance();
-    settings.setInt("Total_Coin", settings.getInt("Total_Coin", 0) + sector.coins);
+    addStoredCoins(settings, sector.coins);
     settings.flush();
 }
 

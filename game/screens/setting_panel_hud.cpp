@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredNumbers.h"
 #include "game/screens/MiniGameCountdown.h"
 #include "game/screens/PopupButtonLayout.h"
 #include "game/screens/setting_panel.h"
@@ -184,8 +185,7 @@ void setting_panel::openFailedPopupSoon() {
 void setting_panel::coin_add(int coins) {
     eng::AudioEngine::getInstance().playEffect("Pickup_Coin.mp3");
     eng::Settings& settings = eng::Settings::getInstance();
-    const int total = settings.getInt("Total_Coin", 0) + coins;
-    settings.setInt("Total_Coin", total);
+    const int total = addStoredCoins(settings, coins);
     settings.flush();
     m_coinLabel->setString(std::to_string(total));
 }

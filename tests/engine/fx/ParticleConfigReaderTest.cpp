@@ -49,6 +49,13 @@ TEST(TextureImageData, DecodesGzipZlibAndPlainImagesAndRejectsBrokenText) {
     EXPECT_FALSE(eng::decodeTextureImageData(base64(gzip)));
 }
 
+TEST(TextureImageData, AStreamInflatingPastTheLimitIsRefused) {
+    const std::vector<std::uint8_t> atLimit(eng::kMaxTextureImageBytes, 0);
+    EXPECT_EQ(eng::decodeTextureImageData(base64(compress(atLimit, 15 + 16)))->size(), atLimit.size());
+    const std::vector<std::uint8_t> bomb(eng::kMaxTextureImageBytes + 1, 0);
+    EXPECT_FALSE(eng::decodeTextureImageData(base64(compress(bomb, 15 + 16))));
+}
+
 ValueMap gravityDescription() {
     return ValueMap{
         {"emitterType", Value(0)},
@@ -169,6 +176,13 @@ TEST(ParticleConfigReader, BadValuesAreLoggedWithFileAndKeyAndGetSafeDefaults) {
         {"emitterType", Value(4), "key \"emitterType\": expected 0 (gravity) or 1 (radial)"},
         {"blendFuncSource", Value(5000), "key \"blendFuncSource\": expected a GL blend factor"},
         {"textureImageData", Value("%%%"), "key \"textureImageData\": expected base64"},
+        // Out of range: once an out-of-range float-to-int conversion, or a reservation of gigabytes.
+        {"emitterType", Value(1e39), "key \"emitterType\": expected a finite number"},
+        {"maxParticles", Value(20000000), "key \"maxParticles\": expected a count of at most 10000; using 10000"},
+        {"maxParticles", Value(2000000000), "key \"maxParticles\": expected a count of at most 10000"},
+        {"maxParticles", Value(1e12), "key \"maxParticles\": expected a count of at most 10000"},
+        {"speed", Value(1e300), "key \"speed\": expected a finite number; using 0"},
+        {"emissionRate", Value(1e30), "key \"emissionRate\": expected at most 100000 particles per second"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -182,6 +196,8 @@ TEST(ParticleConfigReader, BadValuesAreLoggedWithFileAndKeyAndGetSafeDefaults) {
         const auto config = eng::ParticleConfigReader::read(d, "burst.plist");
         EXPECT_NE(log.lines.find(c.logged), std::string::npos) << log.lines;
         EXPECT_GE(config.maxParticles, 0);
+        EXPECT_LE(config.maxParticles, 10000);
+        EXPECT_LE(config.emissionRate, 100000.0f);
         EXPECT_GE(config.life, 0.0f);
         EXPECT_GE(config.emissionRate, 0.0f);
         EXPECT_EQ(config.blend.dst, eng::BlendFactor::One);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -250,6 +251,41 @@ TEST_F(LabelRenderTest, AMissingFontGivesAnEmptyLabelAndOneLogLine) {
     EXPECT_EQ(bitmap->getContentSize(), Size::ZERO);
     EXPECT_EQ(ttf->getLetter(0), nullptr);
     EXPECT_EQ(lines.size(), 2u);
+}
+
+// Lines whose numbers once became out-of-range conversions or a page table of billions of entries: each is skipped
+// with a log line naming the file and the line, and the rest of the font still works.
+TEST_F(LabelRenderTest, BitmapFontLinesOutOfRangeAreSkippedWithALogLine) {
+    writeBitmapFont();
+    const std::string head = "info size=20\ncommon lineHeight=20\npage id=0 file=\"Glyphs.png\"\n"
+                             "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=4 xadvance=12\n";
+    struct Case {
+        const char* line;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"char id=-1 x=0 y=0 width=4 height=4", "odd.fnt line 5: a char needs an id 0..0x10FFFF"},
+        {"char id=66 x=0 y=0 width=4 height=4 page=99999999999", "odd.fnt line 5: a char needs an id"},
+        {"char id=66 x=inf y=0 width=4 height=4", "odd.fnt line 5: a char needs an id"},
+        {"kerning first=-5 second=65 amount=-2", "odd.fnt line 5: a kerning needs two ids"},
+        {"page id=inf file=\"Glyphs.png\"", "odd.fnt line 5: a page needs id 0..255"},
+        {"page id=4000000000 file=\"Glyphs.png\"", "odd.fnt line 5: a page needs id 0..255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines;
+        setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+        const auto font = BitmapFont::parse(head + c.line + "\n", "odd.fnt");
+        setLogSink({});
+        ASSERT_NE(font, nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        EXPECT_NE(font->findGlyph(U'A'), nullptr);
+        EXPECT_EQ(font->findGlyph(U'B'), nullptr);
+        EXPECT_EQ(font->getKerning(char32_t(-5), U'A'), 0.0f);
+        EXPECT_NE(font->getPage(0), nullptr);
+        EXPECT_EQ(font->getPage(1), nullptr);
+    }
 }
 
 }  // namespace

@@ -206,12 +206,14 @@ TEST_F(SpriteRenderTest, AtlasFramesShowTheirRectangleUprightRotatedOrTrimmed) {
       <key>rotated</key><false/><key>sourceSize</key><string>{40,40}</string>
       <key>sourceColorRect</key><string>{{0,0},{20,20}}</string></dict>
     <key>Broken.png</key><dict><key>frame</key><string>{{0,0}}</string></dict>
+    <key>Endless.png</key><dict><key>frame</key><string>{{0,0},{1e39,16}}</string></dict>
   </dict>
   <key>metadata</key><dict><key>format</key><integer>2</integer>
     <key>textureFileName</key><string>Atlas.png</string><key>size</key><string>{80,40}</string></dict>
 </dict></plist>)");
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Atlas.plist");
     EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("Broken.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("Endless.png"), nullptr);
 
     const struct {
         const char* frame;

@@ -208,5 +208,61 @@ TEST(SkeletonJsonTest, SmallFaultsAreLoggedAndDefaulted) {
     EXPECT_FLOAT_EQ(a->getDuration(), 2.0f);
 }
 
+// Numbers out of any sensible range, each of which once turned into an out-of-range float-to-int conversion, an
+// index past a table or an allocation without bound. Each is logged and defaulted; the rest of the file is read.
+TEST(SkeletonJsonTest, NumbersOutOfRangeAreRefusedWithALogLine) {
+    const std::string bones = R"("bones": [ { "name": "root" }, { "name": "arm", "parent": "root" } ],
+        "slots": [ { "name": "a", "bone": "root" }, { "name": "b", "bone": "arm" } ])";
+    auto box = [](const std::string& attachment) {
+        return R"("skins": [ { "name": "default", "attachments": { "a": { "box": )" + attachment + " } } } ]";
+    };
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"infinite bone values", R"("bones": [ { "name": "root", "x": 1e39, "rotation": -1e300 } ])",
+         "bones[0].x: expected a number of at most 1e7"},
+        {"infinite key time",
+         bones + R"(, "animations": { "m": { "bones": { "arm": { "rotate": [ { "time": 1e39, "angle": 5 } ] } } } })",
+         "arm.rotate.time: expected a number of at most 1e7"},
+        {"huge draw-order offset",
+         bones + R"(, "animations": { "m": { "drawOrder": [ { "offsets": [ { "slot": "a", "offset": 3e9 } ] } ] } })",
+         "drawOrder.offset: expected a whole number from -2 to 2"},
+        {"huge event int", bones + R"(, "events": { "step": { "int": 1e12 } })",
+         "events.step.int: expected a whole number"},
+        {"huge event int on a key",
+         bones + R"(, "events": { "step": {} }, "animations": { "m": { "events": [ { "name": "step",
+             "int": 99999999999 } ] } })",
+         "m.events.int: expected a whole number"},
+        {"huge vertex count", bones + ", " + box(R"({ "type": "boundingbox", "vertexCount": 1e30, "vertices": [0, 0] })"),
+         "box.vertexCount: expected a whole number from 0 to 65535"},
+        {"weighted vertex naming a huge bone index",
+         bones + ", " + box(R"({ "type": "boundingbox", "vertexCount": 1, "vertices": [1, 4294967297, 0, 0, 1] })"),
+         "box.vertices: expected numbers"},
+        {"weighted vertex naming a bone past the last",
+         bones + ", " + box(R"({ "type": "boundingbox", "vertexCount": 1, "vertices": [1, 7, 0, 0, 1] })"),
+         "box.vertices: bone index out of range"},
+        {"weighted vertex with a huge bone count",
+         bones + ", " + box(R"({ "type": "boundingbox", "vertexCount": 1, "vertices": [1e300, 0, 0, 0, 1] })"),
+         "box.vertices: expected numbers"},
+        {"weighted vertex with more bones than the skeleton",
+         bones + ", " + box(R"({ "type": "boundingbox", "vertexCount": 1, "vertices": [3, 0, 0, 0, 1] })"),
+         "box.vertices: a vertex names more bones than the skeleton has"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        const auto data = readInline("{ " + c.json + " }");
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(data->getBones()[0].x, 0.0f);
+        for (const auto& clip : data->getAnimations()) {
+            EXPECT_LE(clip->getDuration(), 1e7f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace eng

@@ -6,7 +6,11 @@
 #include "tests/engine/storage/StoreGeneration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <bit>
+#include <fstream>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -163,6 +167,64 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
         EXPECT_TRUE(folder.log().empty());
         folder.write(Settings::STORE_FILE, "damaged again");
         EXPECT_EQ(generation.read(Settings(folder.path())), 2);
+    }
+}
+
+// Once read whole until the game aborted (an endless device, a huge sparse file) or hung with no window (a pipe).
+TEST(SettingsTest, AStoreThatIsNoSmallRegularFileCountsAsDamaged) {
+    namespace fs = std::filesystem;
+    const test::StoreGeneration generation;
+    struct Stand_In {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* logged;
+    };
+    const Stand_In standIns[] = {
+        {"a link to the zero device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"a link to the full device", [](const std::string& p) { fs::create_symlink("/dev/full", p); },
+         "not a regular file"},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"a huge sparse file",
+         [](const std::string& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, std::uintmax_t(8) << 30);
+         },
+         "larger than 4 MiB"},
+    };
+    for (const Stand_In& standIn : standIns) {
+        SCOPED_TRACE(standIn.what);
+        test::TestFolder folder;
+        writeThreeGenerations(folder.path());
+        fs::remove(folder.file(Settings::STORE_FILE));
+        standIn.make(folder.file(Settings::STORE_FILE));
+        folder.clearLog();
+
+        EXPECT_EQ(generation.read(Settings(folder.path())), 2);
+        ASSERT_EQ(folder.log().size(), 1u);
+        EXPECT_NE(folder.log()[0].find(standIn.logged), std::string::npos) << folder.log()[0];
+        EXPECT_NE(folder.log()[0].find("restored"), std::string::npos) << folder.log()[0];
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file(Settings::STORE_FILE))));
+    }
+}
+
+TEST(SettingsTest, AKeyThatIsNotUtf8IsRefusedSoEveryFlushReadsBack) {
+    test::TestFolder folder;
+    {
+        Settings settings(folder.path());
+        folder.clearLog();
+        settings.setInt("coins\xff", 5);
+        settings.setString("Pony_\xc3\xa9", "caf\xc3\xa9");
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(settings.getInt("coins\xff", -1), -1);
+        ASSERT_EQ(folder.log().size(), 1u);
+        EXPECT_NE(folder.log()[0].find("is not valid UTF-8"), std::string::npos) << folder.log()[0];
+    }
+    const Settings reopened(folder.path());
+    EXPECT_EQ(reopened.getString("Pony_\xc3\xa9"), "caf\xc3\xa9");
+    EXPECT_FALSE(reopened.contains("coins\xff"));
+    for (const char* bad : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"}) {
+        EXPECT_FALSE(SettingsFormat::isValidUtf8(bad)) << bad;
     }
 }
 

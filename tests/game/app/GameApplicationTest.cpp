@@ -248,6 +248,22 @@ TEST_F(GameApplicationTest, ASecondLaunchWritesNothing) {
     EXPECT_EQ(unlockLogLines(), 0);
 }
 
+// A done flag of the wrong type once read as "not done" and reset the player's progress.
+TEST_F(GameApplicationTest, ADoneFlagOfTheWrongTypeKeepsTheProgress) {
+    eng::Settings& store = eng::Settings::getInstance();
+    store.setString("isFirst", "yes");
+    store.setInt("Total_Coin", 55);
+    store.setBool("Main_Level_Open_2", true);
+    store.flush();
+    const std::string before = readFile(storePath());
+
+    ASSERT_TRUE(h.launch(app));
+    h.advance(1.0f);
+    EXPECT_EQ(readFile(storePath()), before);
+    EXPECT_EQ(store.getInt("Total_Coin"), 55);
+    EXPECT_EQ(unlockLogLines(), 0);
+}
+
 TEST_F(GameApplicationTest, TheLaunchSetsTheLoopTheBannerTheMusicAndRunsTheSplash) {
     ASSERT_TRUE(h.launch(app));
     EXPECT_FLOAT_EQ(static_cast<float>(h.getDirector().getAnimationInterval()), 0.016666668f);

@@ -132,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CarPlaceNotAnInteger",
               [](eng::ValueMap& l) { editCar(l, "VerticalCars", "Car1", [](eng::ValueMap& c) { c["PosX"] = 46.5; }); },
               "Level3/VerticalCars/Car1/PosX", 1, 1, 423},
+        Fault{"PonyPlaceOutsideTheBoard", [](eng::ValueMap& l) { l["MainCarPosX"] = -2147483647 - 1; },
+              "Level3/MainCarPosX", 2, 1, kCarParkingDefaultPonyX},
+        Fault{"CarPlaceOutsideTheBoard",
+              [](eng::ValueMap& l) {
+                  editCar(l, "VerticalCars", "Car1", [](eng::ValueMap& c) { c["PosY"] = 2147483647; });
+              },
+              "Level3/VerticalCars/Car1/PosY", 1, 1, 423},
         Fault{"CarNameMissing",
               [](eng::ValueMap& l) { editCar(l, "HorizonalCars", "Car1", [](eng::ValueMap& c) { c.erase("Name"); }); },
               "Level3/HorizonalCars/Car1/Name", 2, 0, 423},

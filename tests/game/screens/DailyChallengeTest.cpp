@@ -9,6 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItem.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredNumbers.h"
 #include "game/screens/DailyChallenge.h"
 #include "tests/support/Harness.h"
 
@@ -205,6 +206,21 @@ TEST_F(DailyChallengeTest, ExitPopupWithoutAPopupOnlyClearsTheFlag) {
     EXPECT_FALSE(isDaily_Popup);
     h.frames(2);
     EXPECT_EQ(h.findByName("DailyPopup"), nullptr);
+}
+
+// Stored numbers at the int limits once overflowed the day step and the streak's next day; they are read within
+// their ranges, so the visit decides as for any other stored date and the coins stop at their limit.
+TEST_F(DailyChallengeTest, StoredNumbersAtTheIntLimitsAreClampedOnRead) {
+    const int most = 2147483647;
+    const int least = -most - 1;
+    store({least, most, least, most});
+    settings().setInt("Total_Coin", most);
+    DailyChallenge* layer = visit({1, 2, 2025});
+    EXPECT_EQ(layer->getRewardDay(), 1);
+    collect(1);
+    EXPECT_EQ(coins(), kMaxStoredCoins);
+    EXPECT_EQ(stored().rewardDay, 1);
+    EXPECT_EQ(stored().previousYear, 2025);
 }
 
 }  // namespace

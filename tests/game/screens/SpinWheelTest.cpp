@@ -11,6 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredNumbers.h"
 #include "game/screens/SpinWheel.h"
 #include "tests/support/Harness.h"
 
@@ -194,6 +195,24 @@ TEST_F(SpinWheelTest, ClosingDuringTheBurstStillRunsTheEndStepAndItsSecondClose)
     h.advance(2.6f);  // 10.6 s after the spin
     EXPECT_FALSE(isSpinWheelShow);
     EXPECT_EQ(taps(), tapsBefore + 2);
+}
+
+// A store at the int limits once made the payment overflow; the total is read within its range and stops there.
+TEST_F(SpinWheelTest, StoredCoinsOutsideTheirRangeAreClampedBeforeThePayment) {
+    unlock();
+    struct Case {
+        int stored;
+        int paid;
+    };
+    for (const Case& c : {Case{2147483647, kMaxStoredCoins}, Case{kMaxStoredCoins - 5, kMaxStoredCoins},
+                          Case{-2147483647 - 1, 40}}) {
+        eng::Settings::getInstance().setInt("Total_Coin", c.stored);
+        spinTo(3600);
+        h.advance(7.5f);
+        EXPECT_EQ(coins(), c.paid) << c.stored;
+        h.advance(8.0f);
+        show();
+    }
 }
 
 }  // namespace
