@@ -22,6 +22,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
+#include "game/puzzles/Countdown_Round.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 #include "game/screens/setting_panel.h"
 
@@ -79,6 +80,10 @@ bool Hidden_Object::isMinigameOpen() const {
     return eng::Settings::getInstance().getBool(hiddenObjectMinigameKey(), false);
 }
 
+bool Hidden_Object::hasPlayFailed() const {
+    return Yes_Open_MiniGame && total_life < 1 && isMinigameOpen();
+}
+
 void Hidden_Object::buildContent() {
     how_open = 2;
     m_panel = setting_panel::create();
@@ -114,6 +119,7 @@ void Hidden_Object::For_MiniGame_Timer() {
         return;
     }
     Hidden_Object_Minigame_Timer = nextHiddenObjectTurnSeconds(Hidden_Object_Minigame_Timer);
+    m_livesAtTurnStart = total_life;
     const float seconds = static_cast<float>(Hidden_Object_Minigame_Timer);
     m_panel->MiniGame_Time = seconds;
     m_panel->MiniGame_Panal_Entry_Exit(1, seconds, 3.0f, 5.0f);
@@ -239,6 +245,13 @@ void Hidden_Object::generate_random(int n) {
 }
 
 bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::Event*) {
+    if (hasPlayFailed()) {
+        // The failed popup closed over a lost play comes back: nothing under it can be found any more.
+        if (m_panel != nullptr) {
+            m_panel->Set_btn_position(3);
+        }
+        return true;
+    }
     if (Hint_Button->getBoundingBox().containsPoint(Touch_Point) && Hint_Button->getNumberOfRunningActions() == 0) {
         eng::AudioEngine::getInstance().playEffect("tap button.mp3");
         if (Hint_Taps < 3) {
@@ -361,12 +374,22 @@ void Hidden_Object::nextTurn() {
 }
 
 void Hidden_Object::update(float) {
-    if (!Yes_Open_MiniGame || m_panel == nullptr || m_panel->MiniGame_Time != 0.0f) {
+    if (!Yes_Open_MiniGame || m_panel == nullptr || !isMinigameOpen()) {
         return;
     }
-    if (total_life >= 1 && isMinigameOpen()) {
-        nextTurn();
-        unscheduleUpdate();
+    if (m_panel->MiniGame_Time != 0.0f && total_life >= 1) {
+        return;
+    }
+    unscheduleUpdate();
+    switch (roundEnd(m_livesAtTurnStart, total_life)) {
+        case RoundEnd::NextRound:
+            nextTurn();
+            break;
+        case RoundEnd::SceneFails:
+            m_panel->Set_btn_position(3);
+            break;
+        case RoundEnd::PanelFails:
+            break;
     }
 }
 

@@ -23,7 +23,8 @@ class setting_panel;
 // Story play (Yes_Open_MiniGame false) plays Hidden_Object_Level and then opens the next level on the level screen
 // (or, after level 4, the level-complete popup and the mini-game). Mini-game play takes levels 1, 2, 3, 4, 1, ... as
 // turns against the popup panel's countdown; a won turn pays 10 coins and every turn replaces the scene by a fresh
-// one. The back key belongs to the popup panel. Positions are design points in the layer; times in seconds.
+// one, until the last life is gone and the play ends in the level-failed popup. The back key belongs to the popup
+// panel. Positions are design points in the layer; times in seconds.
 class Hidden_Object final : public Screen_Template {
 public:
     static eng::Scene* createScene();
@@ -75,6 +76,8 @@ private:
     void endLevel();
     void nextTurn();
     bool isMinigameOpen() const;
+    // Mini-game play with no life left: the play is lost and nothing more may be found.
+    bool hasPlayFailed() const;
 
     std::array<eng::Sprite*, kMaxHiddenObjects + 1> Scene_Objects{};
     std::array<eng::Sprite*, kMaxHiddenObjects + 1> Object_Icons{};
@@ -89,4 +92,6 @@ private:
     eng::Layer* Side_Panel = nullptr;
     eng::Sprite* Side_Panel_Back = nullptr;
     setting_panel* m_panel = nullptr;
+    // total_life when this turn's countdown started.
+    int m_livesAtTurnStart = 0;
 };

@@ -117,6 +117,7 @@ bool Hidden_Object_Levelscreen::onTouchesBegan(eng::Touch*, eng::Event*) {
         }
     }
     if (Menu_Button->getBoundingBox().containsPoint(Touch_Point) && Menu_Button->getNumberOfRunningActions() == 0) {
+        Touch_Disable();
         eng::AudioEngine::getInstance().playEffect("tap button.mp3");
         Menu_Button->runAction(press([this] { goToLevelMap(); }));
     }
@@ -124,6 +125,9 @@ bool Hidden_Object_Levelscreen::onTouchesBegan(eng::Touch*, eng::Event*) {
 }
 
 void Hidden_Object_Levelscreen::openLevel(int level) {
+    // The level is taken: no second tap may choose another one, nor the back key the map, before the fade (which
+    // switches input on again in the arriving scene).
+    Touch_Disable();
     eng::AudioEngine::getInstance().playEffect("tap button.mp3");
     Hidden_Object_Level = level;
     Level_Pictures[static_cast<size_t>(level)]->runAction(press([] {

@@ -16,6 +16,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/puzzles/Countdown_Round.h"
 #include "game/puzzles/Jigsaw_Progress.h"
 #include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
 #include "game/puzzles/Jigsaw_Shuffle.h"
@@ -487,6 +488,7 @@ void Jigsaw_Puzzle::For_MiniGame_Timer() {
         return;
     }
     Puzzle_Seconds = nextPuzzleSeconds(Puzzle_Seconds);
+    m_livesAtPictureStart = total_life;
     const float seconds = static_cast<float>(Puzzle_Seconds);
     m_settingPanel->MiniGame_Time = seconds;
     m_settingPanel->MiniGame_Panal_Entry_Exit(kCountdownIn, seconds, kCountdownSlideInDelay, kCountdownFirstTick);
@@ -507,16 +509,20 @@ void Jigsaw_Puzzle::endMiniGamePicture() {
     // A timed-out picture is over: no more pieces go onto it while the next one is on its way.
     m_pictureOpen = false;
     m_settingPanel->MiniGame_Panal_Entry_Exit(kCountdownOut, 0.0f, kCountdownSlideOutDelay, 0.0f);
-    if (total_life >= 2) {
-        scheduleOnce([this](float) { play_agian(); }, kNextPictureDelay, kPlayAgainKey);
-        unschedule(kTimerKey);
-        scheduleOnce([this](float) { For_MiniGame_Timer(); }, kNextPictureDelay, kTimerKey);
-    } else if (total_life == 1) {
-        // No next picture with a single life left: the round ends here. (The last life's timeout opens the panel's
-        // own failed popup.)
-        setting_panel* panel = m_settingPanel;
-        scheduleOnce([panel](float) { panel->Set_btn_position(kLevelFailedMode); }, kNextPictureDelay,
-                     kLevelFailedKey);
+    switch (roundEnd(m_livesAtPictureStart, total_life)) {
+        case RoundEnd::NextRound:
+            scheduleOnce([this](float) { play_agian(); }, kNextPictureDelay, kPlayAgainKey);
+            unschedule(kTimerKey);
+            scheduleOnce([this](float) { For_MiniGame_Timer(); }, kNextPictureDelay, kTimerKey);
+            break;
+        case RoundEnd::SceneFails: {
+            setting_panel* panel = m_settingPanel;
+            scheduleOnce([panel](float) { panel->Set_btn_position(kLevelFailedMode); }, kNextPictureDelay,
+                         kLevelFailedKey);
+            break;
+        }
+        case RoundEnd::PanelFails:
+            break;
     }
 }
 

@@ -44,8 +44,8 @@ public:
     void ChangeScene();
     // Mini-game play only: the next picture's countdown slides in.
     void For_MiniGame_Timer();
-    // The end of a mini-game picture, finished or timed out: the countdown leaves, and while two or more lives are
-    // left the next picture follows. With one life left the round is over and the level-failed popup opens.
+    // The end of a mini-game picture, finished or timed out: the countdown leaves, and while a life is left the next
+    // picture follows; otherwise the play ends in the level-failed popup.
     void Minigame_Check();
     // Watches the countdown: at 0 in mini-game play the picture has timed out.
     void update(float dt) override;
@@ -129,6 +129,8 @@ private:
     // The picture on the board, and whether it can still be played (not after a mini-game timeout).
     int m_picture = 1;
     bool m_pictureOpen = false;
+    // total_life when the current picture's countdown started.
+    int m_livesAtPictureStart = 0;
 
     eng::Sprite* m_guide = nullptr;
     eng::Sprite* m_outline = nullptr;

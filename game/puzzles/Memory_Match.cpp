@@ -17,6 +17,7 @@
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
+#include "game/puzzles/Countdown_Round.h"
 #include "game/puzzles/Memory_Shuffle.h"
 #include "game/screens/Hand_Indication.h"
 #include "game/screens/setting_panel.h"
@@ -378,8 +379,10 @@ void Memory_Match::card_close() {
 // --- turning cards --------------------------------------------------------------------------------------------
 
 bool Memory_Match::onTouchesBegan(eng::Touch*, eng::Event*) {
-    // Until the preview has closed a turned card would be covered again by it and never be playable.
-    if (!m_boardInPlay || m_background->getNumberOfRunningActions() > 0) {
+    // Until the preview has closed a turned card would be covered again by it and never be playable; a board whose
+    // countdown has run out is over, even before the frame update has noticed.
+    const bool timedOut = m_panel->MiniGame_Time == 0.0f && isMiniGamePlay();
+    if (!m_boardInPlay || timedOut || m_background->getNumberOfRunningActions() > 0) {
         return true;
     }
     for (int card = 1; card <= m_deck.cards(); ++card) {
@@ -500,18 +503,20 @@ void Memory_Match::For_MiniGame_Timer() {
 
 void Memory_Match::Minigame_Check() {
     unscheduleUpdate();
+    // Finished or timed out, this board is over: no card turns (and no board pays) until the next one is in play.
+    m_boardInPlay = false;
     m_panel->MiniGame_Panal_Entry_Exit(kSlideOut, 0.0f, kCountdownSlideOutDelay, 0.0f);
-    switch (memoryCheck(m_livesAtBoardStart, total_life)) {
-        case MemoryCheck::NextBoard:
+    switch (roundEnd(m_livesAtBoardStart, total_life)) {
+        case RoundEnd::NextRound:
             scheduleOnce([this](float) { play_agian(); }, kAfterCheckSeconds, kNextBoardKey);
             unschedule(kTimerKey);
             scheduleOnce([this](float) { For_MiniGame_Timer(); }, kAfterCheckSeconds, kTimerKey);
             break;
-        case MemoryCheck::LevelFailed:
+        case RoundEnd::SceneFails:
             eng::log("Memory_Match: %d lives left, the play is over", total_life);
             scheduleOnce([this](float) { m_panel->Set_btn_position(3); }, kFailedPopupDelay, kFailedKey);
             break;
-        case MemoryCheck::PanelFails:
+        case RoundEnd::PanelFails:
             break;
     }
 }

@@ -55,7 +55,7 @@ public:
     // Mini-game play: the next board's countdown slides in.
     void For_MiniGame_Timer();
     // Mini-game play, after a finished or timed-out board: the countdown slides out and the next board follows
-    // while two lives or more are left; otherwise the level-failed popup.
+    // while a life is left; otherwise the play ends in the level-failed popup.
     void Minigame_Check();
     // Runs from the end of each preview until its board is finished: a timed-out mini-game board is checked.
     void update(float dt) override;

@@ -95,13 +95,3 @@ MemoryBoardEnd memoryBoardEnd(bool miniGamePlay, int boardCount) {
     }
     return boardCount >= kMemoryStoryBoards - 1 ? MemoryBoardEnd::LevelComplete : MemoryBoardEnd::NextBoard;
 }
-
-MemoryCheck memoryCheck(int livesAtStart, int livesNow) {
-    if (livesNow >= 2) {
-        return MemoryCheck::NextBoard;
-    }
-    if (livesNow == 0 && livesAtStart >= 1) {
-        return MemoryCheck::PanelFails;
-    }
-    return MemoryCheck::LevelFailed;
-}

@@ -85,12 +85,3 @@ enum class MemoryBoardEnd {
 };
 // boardCount: story boards finished before this one.
 MemoryBoardEnd memoryBoardEnd(bool miniGamePlay, int boardCount);
-
-// What the countdown check after a mini-game board leads to.
-enum class MemoryCheck {
-    NextBoard,    // two lives or more are left
-    LevelFailed,  // the play is over and the scene opens the level-failed popup itself
-    PanelFails,   // the timeout took the last life: the panel opens its level-failed popup on its own
-};
-// livesAtStart: total_life when the board's countdown started; livesNow: total_life at the check.
-MemoryCheck memoryCheck(int livesAtStart, int livesNow);

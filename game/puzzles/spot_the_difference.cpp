@@ -342,10 +342,7 @@ eng::Sprite* spot_the_difference::addDecoration(const SpotDecoration& decoration
 void spot_the_difference::incress_progress_bar() {
     if (isSpotBarFull(m_timeBar->getPercentage())) {
         eng::log("Level Failed..");
-        unschedule(kBarTimerKey);
-        if (setting_spot) {
-            setting_spot->Set_btn_position(3);
-        }
+        failLevel();
         Touch_Disable();
         touchOnAfter(2.0f);
         return;
@@ -376,6 +373,13 @@ void spot_the_difference::show_hint() {
 }
 
 bool spot_the_difference::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+    if (m_failed) {
+        // The failed popup closed over a lost level comes back: nothing under it can be played any more.
+        if (setting_spot) {
+            setting_spot->Set_btn_position(3);
+        }
+        return true;
+    }
     if (m_found.allFound() || !isIdle(m_pauseButton)) {
         return true;
     }
@@ -449,10 +453,7 @@ void spot_the_difference::wrongTap() {
     m_heart->addAnimation(0, "Animation_0", false);
     if (m_livesLeft == 0) {
         eng::log("Level Failed");
-        if (setting_spot) {
-            setting_spot->Set_btn_position(3);
-        }
-        unschedule(kBarTimerKey);
+        failLevel();
     }
     m_wrongMark->setPosition(Touch_Point);
     m_wrongMark->stopAllActions();
@@ -517,6 +518,15 @@ void spot_the_difference::finishLevel() {
         }
         eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, STD_LevelScreen::createScene()));
     })));
+}
+
+void spot_the_difference::failLevel() {
+    // For good: the failed popup can be closed, but a lost level must never be found to the end and won.
+    m_failed = true;
+    if (setting_spot) {
+        setting_spot->Set_btn_position(3);
+    }
+    unschedule(kBarTimerKey);
 }
 
 void spot_the_difference::Progress_Sprite_Create_Onclick(const eng::Vec2& first, const eng::Vec2& second) {

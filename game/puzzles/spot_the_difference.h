@@ -55,6 +55,9 @@ public:
     const SpotFoundState& getFound() const { return m_found; }
     int getHintsLeft() const { return m_hintsLeft; }
     int getLivesLeft() const { return m_livesLeft; }
+    // The time bar has filled or the last life has gone: no tap counts any more, and one on the level brings the
+    // failed popup back.
+    bool hasFailed() const { return m_failed; }
     const std::array<int, kSpotDifferenceCount>& getViewOrder() const { return m_viewOrder; }
     eng::ParticleSystemQuad* getHintRing(int n) const { return m_hintRings[static_cast<size_t>(n - 1)]; }
 
@@ -75,6 +78,7 @@ private:
     void pressHint();
     void wrongTap();
     void finishLevel();
+    void failLevel();
     void touchOnAfter(float seconds);
     void pulse(eng::Node* node, float factor, float seconds, int times);
     eng::Sprite* addDecoration(const SpotDecoration& decoration, float x);
@@ -107,6 +111,7 @@ private:
     int m_livesLeft = 4;
     SpotFoundState m_found;
     int m_foundThisTouch = 0;
+    bool m_failed = false;
     std::array<int, kSpotDifferenceCount> m_viewOrder{};
     // Per-axis window factors: 1 at the design size.
     float m_scaleX = 1.0f;

@@ -261,6 +261,8 @@ void SpinWheel::CloseAction() {
     m_backdrop->setVisible(false);
     m_burst->setScale(0.0f);
     press(m_closeButton);
+    // A slide-in still on its way would bring the popup back in without its backdrop.
+    m_container->stopAllActions();
     m_container->runAction(eng::Sequence::create(
         eng::EaseBackInOut::create(
             eng::MoveTo::create(0.4f, eng::Vec2(m_homePosition.x + twiceWindowWidth(), m_homePosition.y))),

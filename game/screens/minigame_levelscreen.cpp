@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
+#include "game/screens/PerPlayReset.h"
 
 namespace {
 
@@ -197,6 +198,8 @@ void minigame_levelscreen::go_to_minigame() {
     if (factory == nullptr) {
         return;
     }
+    // A game started here is a fresh play, as one started from the map: four lives, full countdowns, first levels.
+    resetPerPlayGlobals(StoryStep::Reset);
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, factory()));
 }
 

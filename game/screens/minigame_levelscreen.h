@@ -30,7 +30,8 @@ public:
 
     static eng::Scene* createScene();
 
-    // Starts the game of the selected tile in mini-game mode, through a 1 s fade; an unknown tag starts nothing.
+    // Starts the game of the selected tile in mini-game mode as a fresh play (the per-play globals reset, four lives),
+    // through a 1 s fade; an unknown tag starts nothing.
     void go_to_minigame();
     // A new level map through a 1 s fade.
     static void go_to_levelscreen();

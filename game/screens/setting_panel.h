@@ -91,7 +91,7 @@ public:
     // A life back (at most 4), or one taken; losing the last one opens the level-failed popup 1 s later.
     void Progress_Increse();
     void Progress_Decrese();
-    // Pays coins into the stored "Total_Coin" and shows the new total on the display.
+    // Pays coins into the stored "Total_Coin" and shows the new total on the display and on the level popup.
     void coin_add(int coins);
 
     // Seconds left on the countdown; the timed games poll it and end a round when it is exactly 0.

@@ -188,4 +188,6 @@ void setting_panel::coin_add(int coins) {
     const int total = addStoredCoins(settings, coins);
     settings.flush();
     m_coinLabel->setString(std::to_string(total));
+    // The level popup's figure too: the level-complete popup pays before it shows, and must show what it paid.
+    m_coinFigure->setString(std::to_string(total));
 }

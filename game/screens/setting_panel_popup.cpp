@@ -112,7 +112,7 @@ void setting_panel::buildLevelPopup() {
     m_starBacks[2]->setRotation(kSideStarTilt);
     m_starBacks[2]->setScale(kSideStarScale);
 
-    // The coins at the time the panel was built; coins paid later show on the heads-up display only.
+    // The coins at the time the panel was built; every payment (coin_add) brings it up to date.
     const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
     m_coinFigure = eng::Label::createWithBMFont("font.fnt", std::to_string(coins), eng::TextHAlignment::Left);
     m_coinFigure->setName(kCoinFigureName);

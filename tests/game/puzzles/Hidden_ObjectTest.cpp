@@ -11,6 +11,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
@@ -18,6 +19,7 @@
 #include "game/puzzles/Hidden_Object_Levels.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 #include "game/screens/Level_Screen.h"
+#include "game/screens/PopupButtonLayout.h"
 #include "game/screens/setting_panel.h"
 #include "tests/support/Harness.h"
 
@@ -130,6 +132,24 @@ TEST_F(Hidden_ObjectTest, LevelScreenOpensOnlyStoredLevelsAndGoesBackToTheMap) {
     EXPECT_NE(front<Level_Screen>(), nullptr) << "the back key leads to the level map";
 }
 
+TEST_F(Hidden_ObjectTest, LevelScreenTakesOneTap) {
+    open(1);
+    open(2);
+    h.run(Hidden_Object_Levelscreen::createScene());
+    auto* screen = front<Hidden_Object_Levelscreen>();
+    ASSERT_NE(screen, nullptr);
+    h.advance(2.1f);
+    h.tap(screen->getLevelPicture(1));
+    h.tap(screen->getLevelPicture(2));
+    h.back();
+    EXPECT_EQ(Hidden_Object_Level, 1) << "the second tap chooses nothing";
+    EXPECT_EQ(h.getAudio().countPlays("tap button.mp3"), 1);
+    h.advance(1.4f);
+    Hidden_Object* game = front<Hidden_Object>();
+    ASSERT_NE(game, nullptr) << "the first tap's level, not the back key's map";
+    EXPECT_EQ(game->Play_Level, 1);
+}
+
 TEST_F(Hidden_ObjectTest, StoryLevelFromItsCardBackToTheLevelScreenWithTheNextLevelOpen) {
     open(1);
     Hidden_Object* game = playFromLevelScreen(1);
@@ -143,7 +163,6 @@ TEST_F(Hidden_ObjectTest, StoryLevelFromItsCardBackToTheLevelScreenWithTheNextLe
         EXPECT_EQ(game->getIcon(k)->getScale(), 1.0f);
     }
     EXPECT_FALSE(game->getIcon(6)->isVisible());
-    ASSERT_TRUE(h.shot("/tmp/ho_level1.png"));
 
     h.tap(onScreen(*game, {520, 700}));
     EXPECT_EQ(game->Found_Count, 0) << "a tap on empty picture does nothing";
@@ -188,7 +207,6 @@ TEST_F(Hidden_ObjectTest, LastStoryLevelEndsInTheLevelCompletePopupAndUnlocksThe
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Findable_Count, 32);
     h.advance(2.0f);
-    ASSERT_TRUE(h.shot("/tmp/ho_level4.png"));
     const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
     findAll(*game);
     EXPECT_TRUE(eng::Settings::getInstance().getBool("Minigame_Open_4", false));
@@ -200,7 +218,6 @@ TEST_F(Hidden_ObjectTest, LastStoryLevelEndsInTheLevelCompletePopupAndUnlocksThe
     EXPECT_NE(HO_setting, nullptr);
     EXPECT_GE(eng::Settings::getInstance().getInt("Total_Coin", 0), coins + 15);
     EXPECT_EQ(front<Hidden_Object>(), game) << "the scene stays under the popup";
-    ASSERT_TRUE(h.shot("/tmp/ho_level4_done.png"));
 }
 
 TEST_F(Hidden_ObjectTest, MiniGameTurnsFollowTheLevelsAgainstTheCountdown) {
@@ -237,19 +254,64 @@ TEST_F(Hidden_ObjectTest, MiniGameTurnsFollowTheLevelsAgainstTheCountdown) {
     EXPECT_EQ(eng::Settings::getInstance().getInt("Total_Coin", 0), coins + 10) << "a lost turn pays nothing";
 }
 
+TEST_F(Hidden_ObjectTest, AFailedMiniGamePlayFindsNothingAndEndsInTheFailedPopup) {
+    Yes_Open_MiniGame = true;
+    which_level = 15;
+    eng::Settings::getInstance().setBool("Minigame_Open_4", true);
+    eng::Settings::getInstance().flush();
+    const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
+    const auto showsFailed = [this] {
+        const auto* title = h.findByName<eng::Sprite>(setting_panel::kTitleName);
+        return title != nullptr &&
+               title->getTexture() == eng::TextureCache::getInstance()->addImage("Level_failed_txt.png");
+    };
+
+    // The countdown takes the last life.
+    total_life = 1;
+    h.run(Hidden_Object::createScene());
+    Hidden_Object* game = front<Hidden_Object>();
+    ASSERT_NE(game, nullptr);
+    h.advance(5.5f);
+    HO_setting->MiniGame_Time = 2.0f;
+    h.advance(2.1f);
+    ASSERT_EQ(total_life, 0);
+    h.advance(1.1f);
+    EXPECT_TRUE(showsFailed());
+    // The child closes the failed popup and taps on: each tap only brings the popup back.
+    for (int k = 1; k <= 3; ++k) {
+        h.tap(h.findByName(setting_panel::popupButtonName(PopupButton::Close)));
+        h.advance(1.0f);
+        const int popups = h.getAudio().countPlays("popup_on.mp3");
+        h.tap(onScreen(*game, hiddenObjectLook(game->Play_Level, k).position));
+        EXPECT_EQ(h.getAudio().countPlays("popup_on.mp3"), popups + 1) << "object " << k;
+        h.advance(1.0f);
+    }
+    EXPECT_EQ(game->Found_Count, 0) << "a lost play finds nothing";
+    h.advance(3.0f);
+    EXPECT_EQ(front<Hidden_Object>(), game) << "and starts no new turn";
+    EXPECT_EQ(eng::Settings::getInstance().getInt("Total_Coin", 0), coins);
+
+    // A play that comes in with no life at all is over at once, not left at 00:00.
+    h.run(Hidden_Object::createScene());
+    game = front<Hidden_Object>();
+    ASSERT_NE(game, nullptr);
+    h.advance(0.5f);
+    EXPECT_TRUE(showsFailed());
+    h.tap(onScreen(*game, hiddenObjectLook(game->Play_Level, 1).position));
+    EXPECT_EQ(game->Found_Count, 0);
+}
+
 TEST_F(Hidden_ObjectTest, BackKeyLeavesTheGameForTheLevelScreenEarly) {
     open(3);
     Hidden_Object* game = playFromLevelScreen(3);
     ASSERT_NE(game, nullptr);
     h.advance(2.2f);
-    ASSERT_TRUE(h.shot("/tmp/ho_level3.png"));
     h.tap(onScreen(*game, hiddenObjectLook(3, 1).position));
     EXPECT_EQ(game->Found_Count, 1);
     h.back();
     h.advance(1.0f);
     EXPECT_NE(front<Hidden_Object_Levelscreen>(), nullptr) << "the panel's back key leads to the level screen";
     EXPECT_EQ(HO_setting, nullptr);
-    ASSERT_TRUE(h.shot("/tmp/ho_levelscreen.png"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
@@ -99,7 +100,6 @@ TEST_F(Jigsaw_PuzzleTest, FromHouseTwoThroughThePictureScreenToLevelComplete) {
     auto* screen = mainLayer<Jigsaw_Puzzle_Level_Screen>(h.getScene());
     ASSERT_NE(screen, nullptr) << "house 2 opens the picture screen";
     h.advance(1.0f);
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_picture_screen.png"));
 
     h.tap(eng::test::Harness::centreOnScreen(*screen->getFrame(5)));
     EXPECT_EQ(which_jigsaw_open, 5);
@@ -109,7 +109,6 @@ TEST_F(Jigsaw_PuzzleTest, FromHouseTwoThroughThePictureScreenToLevelComplete) {
     EXPECT_EQ(puzzle->getPicture(), 5);
     EXPECT_EQ(setting_Jigsaw_Puzzle, puzzle->getSettingPanel());
     h.advance(kPanelInSeconds);
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_board.png"));
 
     Board board(h, puzzle);
     for (int placed = 1; placed <= 8; ++placed) {
@@ -118,7 +117,6 @@ TEST_F(Jigsaw_PuzzleTest, FromHouseTwoThroughThePictureScreenToLevelComplete) {
         EXPECT_EQ(puzzle->getPlacedCount(), placed);
     }
     h.advance(0.5f);
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_half_done.png"));
     board.placeAll();
     EXPECT_EQ(puzzle->getPlacedCount(), kJigsawPieceCount);
     EXPECT_TRUE(storedFlag(kJigsawMiniGameKey)) << "stored at once";
@@ -129,7 +127,6 @@ TEST_F(Jigsaw_PuzzleTest, FromHouseTwoThroughThePictureScreenToLevelComplete) {
     EXPECT_FALSE(puzzle->getOutline()->isVisible());
     EXPECT_FALSE(puzzle->getPiece(1)->isVisible()) << "the whole picture shows instead";
     EXPECT_EQ(plays("completion.mp3"), 1) << "the falling stars";
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_finished.png"));
 
     // Level complete 1.2 s after the last piece; the jigsaw mini-game's banner first, the popup 6.2 s later.
     h.advance(0.8f);
@@ -141,7 +138,6 @@ TEST_F(Jigsaw_PuzzleTest, FromHouseTwoThroughThePictureScreenToLevelComplete) {
     EXPECT_LE(coins, 25);
     ASSERT_NE(title(), nullptr);
     EXPECT_TRUE(shows(title(), "Level_complete_txt.png"));
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_level_complete.png"));
 
     h.tap(popupButton(PopupButton::Next));
     h.advance(0.5f);
@@ -298,7 +294,6 @@ TEST_F(Jigsaw_MiniGameTest, TenPicturesInShuffledOrderEachWithLessTimeThenLevelC
 
     h.advance(kPanelInSeconds);
     EXPECT_EQ(timeLeft(puzzle), 179.0f) << "the first tick 1.2 s after the build";
-    EXPECT_TRUE(h.shot("/tmp/jigsaw_minigame.png"));
 
     int coins = stored("Total_Coin");
     for (int picture = 1; picture <= kJigsawPictureCount; ++picture) {
@@ -364,7 +359,7 @@ TEST_F(Jigsaw_MiniGameTest, ATimedOutPictureCostsALifeAndTheNextOneFollows) {
     EXPECT_EQ(plays("popup_on.mp3"), 0);
 }
 
-TEST_F(Jigsaw_MiniGameTest, WithOneLifeLeftTheRoundEndsInTheFailedPopup) {
+TEST_F(Jigsaw_MiniGameTest, TheLastLifeGoesThroughThePanelBeforeTheFailedPopup) {
     total_life = 2;
     Jigsaw_Puzzle* puzzle = start(1);
     // The full 180 s run out elsewhere; here the clock is set to its last 3 s.
@@ -372,14 +367,23 @@ TEST_F(Jigsaw_MiniGameTest, WithOneLifeLeftTheRoundEndsInTheFailedPopup) {
     puzzle->getSettingPanel()->MiniGame_Time = 3.0f;
     h.advance(3.0f);
     EXPECT_EQ(total_life, 1);
+    h.advance(1.1f + kPanelInSeconds);
+    EXPECT_EQ(puzzle->getPictureCount(), 2) << "one life left still plays the next picture";
+    EXPECT_EQ(plays("popup_on.mp3"), 0);
+
+    puzzle->getSettingPanel()->MiniGame_Time = 3.0f;
+    h.advance(3.0f);
+    EXPECT_EQ(total_life, 0) << "the panel took the last life";
     EXPECT_EQ(plays("popup_on.mp3"), 0) << "the popup comes 1 s after the timeout";
     h.advance(1.0f);
-    EXPECT_EQ(puzzle->getPictureCount(), 1) << "no next picture with one life";
-    EXPECT_EQ(plays("popup_on.mp3"), 1) << "the round is over";
+    EXPECT_EQ(puzzle->getPictureCount(), 2) << "no picture after the last life";
+    EXPECT_EQ(plays("popup_on.mp3"), 1);
     ASSERT_NE(title(), nullptr);
     EXPECT_TRUE(shows(title(), "Level_failed_txt.png"));
-    h.advance(5.0f);
-    EXPECT_EQ(total_life, 1) << "and no clock runs on";
+    for (int heart = 1; heart <= 4; ++heart) {
+        EXPECT_EQ(h.findByName<eng::ProgressTimer>(setting_panel::heartFillName(heart))->getPercentage(), 0.0f)
+            << "heart " << heart;
+    }
 
     h.tap(popupButton(PopupButton::Replay));
     h.advance(1.5f);

@@ -17,6 +17,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Animation.h"
@@ -396,24 +397,31 @@ TEST_F(MemoryMiniGameTest, BoardsGrowAgainstTheCountdownAndATimeoutCostsALife) {
     EXPECT_EQ(storedCoins(), coins + 10) << "and pays nothing";
     EXPECT_GT(h.getTime() - entered, 60.0) << "the countdown ran its 60 s";
 
-    // Two more timeouts, hastened: with one life left the play is over and the failed popup opens.
-    ASSERT_TRUE(waitForPlay());
-    panel()->MiniGame_Time = 2.0f;
-    ASSERT_TRUE(waitFor([this] { return panel()->MiniGame_Time == 0.0f; }, 3.0f));
-    EXPECT_EQ(total_life, 2);
-    h.advance(1.1f);
-    ASSERT_EQ(deck().pairs(), 5);
-    EXPECT_EQ(mm->Board_Seconds, 100);
+    // Three more timeouts, hastened: the last life goes through the panel like the others, and only then does the
+    // failed popup open, with every heart empty.
+    for (const int lives : {2, 1}) {
+        ASSERT_TRUE(waitForPlay());
+        panel()->MiniGame_Time = 2.0f;
+        ASSERT_TRUE(waitFor([this] { return panel()->MiniGame_Time == 0.0f; }, 3.0f));
+        EXPECT_EQ(total_life, lives);
+        h.advance(1.1f);
+    }
+    ASSERT_EQ(deck().pairs(), 6) << "one life left still plays the next board";
+    EXPECT_EQ(mm->Board_Seconds, 120);
     ASSERT_TRUE(waitForPlay());
     const int popups = plays("popup_on.mp3");
     panel()->MiniGame_Time = 2.0f;
     ASSERT_TRUE(waitFor([this] { return panel()->MiniGame_Time == 0.0f; }, 3.0f));
-    EXPECT_EQ(total_life, 1);
+    EXPECT_EQ(total_life, 0);
+    const int taps = plays("tap button.mp3");
+    tapCard(1);
+    EXPECT_EQ(plays("tap button.mp3"), taps) << "a lost board turns no card";
     h.advance(2.5f);
-    EXPECT_EQ(deck().pairs(), 5) << "no board after the third timeout";
+    EXPECT_EQ(deck().pairs(), 6) << "no board after the last life";
     EXPECT_EQ(plays("popup_on.mp3"), popups + 1) << "the level-failed popup instead";
     EXPECT_EQ(h.findByName<eng::Sprite>(setting_panel::kTitleName)->getTexture(),
               eng::TextureCache::getInstance()->addImage("Level_failed_txt.png"));
+    EXPECT_EQ(h.findByName<eng::ProgressTimer>(setting_panel::heartFillName(1))->getPercentage(), 0.0f);
 }
 
 TEST_F(MemoryMiniGameTest, RunAsAMiniGameBeforeItIsOpenItPlaysLikeTheStory) {

@@ -137,20 +137,6 @@ TEST(MemoryBoardEnd, StoryBoardsFollowOneAnotherUntilTheSixthCompletesTheLevel) 
     EXPECT_EQ(memoryBoardEnd(true, 5), MemoryBoardEnd::PayAndCheck);
 }
 
-TEST(MemoryCheck, TheNextBoardNeedsTwoLivesAndTheLastLifeIsThePanelsToEnd) {
-    struct Case {
-        int atStart;
-        int now;
-        MemoryCheck check;
-    };
-    for (const Case& c : {Case{4, 4, MemoryCheck::NextBoard}, {4, 3, MemoryCheck::NextBoard},
-                          {3, 2, MemoryCheck::NextBoard}, {2, 1, MemoryCheck::LevelFailed},
-                          {1, 1, MemoryCheck::LevelFailed}, {1, 0, MemoryCheck::PanelFails},
-                          {0, 0, MemoryCheck::LevelFailed}}) {
-        EXPECT_EQ(memoryCheck(c.atStart, c.now), c.check) << c.atStart << " -> " << c.now;
-    }
-}
-
 TEST(MemoryShuffle, GivesEveryNumberOnceAndTheSameOrderForTheSameSecond) {
     for (const int count : {2, 4, 20, 30}) {
         std::vector<int> list = memoryShuffle(count, 1717171717u);

@@ -17,6 +17,7 @@
 #include "game/app/Globals.h"
 #include "game/arcade/PixelCollision.h"
 #include "game/puzzles/STD_LevelScreen.h"
+#include "game/screens/PopupButtonLayout.h"
 #include "game/screens/setting_panel.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
@@ -182,6 +183,43 @@ TEST_F(SpotTheDifferenceTest, TheTimeBarRunsOutIntoTheFailedPopup) {
     h.advance(40.0f);
     EXPECT_TRUE(h.logContains("Level Failed.."));
     EXPECT_GE(game()->getTimeBar()->getPercentage(), kSpotBarFullPercent);
+}
+
+TEST_F(SpotTheDifferenceTest, AFailedLevelCanNotBeWonAfterwards) {
+    enum class Failure { TimeUp, LastLife };
+    for (const Failure failure : {Failure::TimeUp, Failure::LastLife}) {
+        SCOPED_TRACE(failure == Failure::TimeUp ? "time up" : "last life");
+        startLevel(1);
+        spot_the_difference* scene = game();
+        if (failure == Failure::TimeUp) {
+            // The bar's full run is played out above; here it is one tick from full.
+            scene->getTimeBar()->setPercentage(kSpotBarFullPercent);
+            h.advance(1.1f);
+        } else {
+            for (int life = 4; life > 0; --life) {
+                tapLayer(*scene, {300.0f, 140.0f});
+                h.advance(3.0f);
+            }
+        }
+        ASSERT_TRUE(scene->hasFailed());
+        h.advance(2.1f);
+        // The child closes the failed popup and taps on: each tap only brings the popup back.
+        for (int k = 1; k <= 3; ++k) {
+            h.tap(h.findByName(setting_panel::popupButtonName(PopupButton::Close)));
+            h.advance(1.0f);
+            const int popups = h.getAudio().countPlays("popup_on.mp3");
+            const SpotPoint point = spotLeftPoint(1, k);
+            tapLayer(*scene, {point.x, point.y});
+            EXPECT_EQ(h.getAudio().countPlays("popup_on.mp3"), popups + 1) << "difference " << k;
+            h.advance(1.6f);
+        }
+        EXPECT_EQ(scene->getFound().getFoundCount(), 0);
+        h.advance(spot_the_difference::kWinLeaveDelay + 1.5f);
+        EXPECT_EQ(game(), scene) << "no way back to the level screen but the popup";
+        eng::Settings& store = eng::Settings::getInstance();
+        EXPECT_EQ(store.getInt("Spot_the_difference_Star_1"), 0);
+        EXPECT_NE(store.getInt("Spot_the_difference_2"), 1);
+    }
 }
 
 TEST_F(SpotTheDifferenceTest, LeavingEarlyLeavesNothingBehind) {

@@ -168,6 +168,35 @@ TEST_F(Main_ScreenTest, ASpinningWheelIsNotClosedByTheBackKeyButTheGuardStarts) 
     EXPECT_FALSE(isSpinWheelShow);
 }
 
+TEST_F(Main_ScreenTest, TheWheelClosedWhileItSlidesInStaysClosed) {
+    struct Case {
+        const char* how;
+        float after;  // seconds after the spin button's tap: in the slide's wait, or in its move
+    };
+    for (const Case& c : {Case{"back key", 0.3f}, Case{"close button", 0.75f}}) {
+        SCOPED_TRACE(c.how);
+        quietRun();
+        enter();
+        h.advance(2.1f);
+        h.tap(h.findByName("Spin"));
+        ASSERT_TRUE(isSpinWheelShow);
+        h.advance(c.after);
+        if (c.after < 0.5f) {
+            h.back();
+        } else {
+            h.tap(h.findByName("SpinClose"));
+        }
+        EXPECT_FALSE(isSpinWheelShow);
+
+        h.advance(3.0f);
+        EXPECT_GE(h.findByName("SpinContainer")->getPositionX(), 1024.0f) << "out of sight";
+        EXPECT_FALSE(h.findByName("SpinBackdrop")->isVisible());
+        const int exitDialogs = hostCalls("popup1");
+        h.back();
+        EXPECT_EQ(hostCalls("popup1"), exitDialogs + 1) << "the next back asks about the home screen, wheel gone";
+    }
+}
+
 TEST_F(Main_ScreenTest, ButtonsWaitForTheirEntryAnimationAndTheSoundToggleSwitchesBothVolumes) {
     quietRun();
     enter();

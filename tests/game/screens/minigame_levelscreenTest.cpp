@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
@@ -25,6 +26,7 @@
 #include "game/screens/Level_Screen.h"
 #include "game/screens/MiniGameTiles.h"
 #include "game/screens/minigame_levelscreen.h"
+#include "game/screens/setting_panel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -192,6 +194,33 @@ TEST(minigame_levelscreenTest, AnOpenTileStartsItsGameInMiniGameModeAfterOneSeco
         EXPECT_TRUE(v.h.getMessageBoxes().empty());
         EXPECT_EQ(which_level, 15);
     }
+}
+
+TEST(minigame_levelscreenTest, AGameStartedHereIsAFreshPlayWithFourLives) {
+    Visit v({4});
+    // What a lost play before leaves behind.
+    total_life = 0;
+    Hidden_Object_Minigame_Timer = 30;
+    Hidden_Object_Minigame_Open = 2;
+    Minigame_Timer = 10;
+    which_jigsaw_open = 7;
+    Hidden_Object_Level = 3;
+    which_level_start = 5;
+    v.showPage(0);
+    v.h.tap(v.tileOfTag(3));
+    v.secondsUntilTheMenuLeaves(2.0);
+    v.finishFade();
+    auto* game = mainLayer<Hidden_Object>(v.h.getScene());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(total_life, 4);
+    EXPECT_EQ(game->Play_Level, 1);
+    ASSERT_NE(HO_setting, nullptr);
+    EXPECT_EQ(HO_setting->MiniGame_Time, 90.0f) << "the first turn's full countdown";
+    EXPECT_EQ(v.h.findByName<eng::ProgressTimer>(setting_panel::heartFillName(4))->getPercentage(), 100.0f);
+    EXPECT_EQ(Minigame_Timer, 120);
+    EXPECT_EQ(which_jigsaw_open, 1);
+    EXPECT_EQ(Hidden_Object_Level, 0);
+    EXPECT_EQ(which_level_start, 0);
 }
 
 TEST(minigame_levelscreenTest, TheCakeTileIsTheMiddleTileOfTheSecondPage) {

@@ -170,7 +170,7 @@ TEST_F(setting_panel_hudTest, PayingCoinsStoresAndShowsTheTotal) {
     // Flushed: a fresh store from the same folder reads it.
     eng::Settings fresh(h.getWritablePath());
     EXPECT_EQ(fresh.getInt("Total_Coin", 0), 105);
-    EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kCoinFigureName)->getString(), "100");
+    EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kCoinFigureName)->getString(), "105");
 }
 
 }  // namespace

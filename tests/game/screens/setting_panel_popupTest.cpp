@@ -104,8 +104,8 @@ TEST_F(setting_panel_popupTest, KindFourShowsItsBannerThenThePopupAt6Point2Secon
     EXPECT_GE(storedCoins(), 115);
     EXPECT_LE(storedCoins(), 125);
     EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kCoinLabelName)->getString(), std::to_string(storedCoins()));
-    // The card's own figure shows the coins of the build.
-    EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kCoinFigureName)->getString(), "100");
+    // The card shows the coins with the level's reward paid.
+    EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kCoinFigureName)->getString(), std::to_string(storedCoins()));
     EXPECT_GE(panel->Popup_Star_Count, 2);
     EXPECT_LE(panel->Popup_Star_Count, 3);
     h.advance(1.0f);
