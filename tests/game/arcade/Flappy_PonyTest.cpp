@@ -282,8 +282,8 @@ TEST_F(Flappy_PonyTest, ACrashDropsThePonyAndNoTapSavesIt) {
 }
 
 TEST_F(Flappy_PonyTest, FromTheMenuCoinsAHeartAndTheSpeedUpUntilTheDropFailsTheGame) {
-    total_life = 3;  // a life was lost in an earlier play
     startFromMenu();
+    total_life = 3;  // a life lost during this play, so hearts are offered
     EXPECT_FALSE(game->getProgressBack()->isVisible());
     const Flappy_Range height = flappyItemY(game->getTheme());
     for (int k = 1; k <= kFlappyTiles; ++k) {
