@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/FillArea.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
@@ -185,6 +186,7 @@ void Renderer::render() {
 
 void Renderer::renderScene(Scene& scene) {
     const unsigned long before = m_drawCallsTotal;
+    const double filledBefore = m_pixelsFilledTotal;
     const Size frame = Director::getInstance()->getFrameSize();
     TargetState screen;
     screen.framebuffer = Device::getBoundFramebuffer();
@@ -199,6 +201,7 @@ void Renderer::renderScene(Scene& scene) {
     render();
     m_targets.pop_back();
     m_drawCallsLastFrame = static_cast<unsigned>(m_drawCallsTotal - before);
+    m_pixelsFilledLastFrame = m_pixelsFilledTotal - filledBefore;
 }
 
 void Renderer::drawSubtreeNow(Node& node) {
@@ -222,6 +225,8 @@ Mat4 Renderer::getDesignProjection() const {
 void Renderer::resetDrawCalls() {
     m_drawCallsTotal = 0;
     m_drawCallsLastFrame = 0;
+    m_pixelsFilledTotal = 0.0;
+    m_pixelsFilledLastFrame = 0.0;
 }
 
 void Renderer::execute(RenderQueue& queue, size_t listIndex) {
@@ -371,9 +376,32 @@ void Renderer::flushBatch() {
         Device::drawTriangles(batch.vertices.data(), batch.vertices.size(), batch.indices.data(),
                               batch.indices.size());
         ++m_drawCallsTotal;
+        m_pixelsFilledTotal += filledPixels(batch, projection);
     }
     batch.vertices.clear();
     batch.indices.clear();
+}
+
+double Renderer::filledPixels(const Batch& batch, const Mat4& projection) const {
+    const TargetState& target = m_targets.back();
+    const std::array<int, 4>& box = target.scissors.empty() ? target.viewport : target.scissors.back();
+    const Rect inside(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
+                      static_cast<float>(box[3]));
+    const float halfWidth = 0.5f * static_cast<float>(target.viewport[2]);
+    const float halfHeight = 0.5f * static_cast<float>(target.viewport[3]);
+    const float left = static_cast<float>(target.viewport[0]);
+    const float bottom = static_cast<float>(target.viewport[1]);
+    auto toPixels = [&](uint16_t index) {
+        const Vertex& vertex = batch.vertices[index];
+        const Vec2 ndc = projection.transformPoint(Vec2(vertex.x, vertex.y));
+        return Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
+    };
+    double filled = 0.0;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        filled += clippedTriangleArea(toPixels(batch.indices[i]), toPixels(batch.indices[i + 1]),
+                                      toPixels(batch.indices[i + 2]), inside);
+    }
+    return filled;
 }
 
 std::vector<uint8_t> Renderer::readScreenPixels(int xPx, int yPx, int widthPx, int heightPx) const {

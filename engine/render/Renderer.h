@@ -84,6 +84,12 @@ public:
     // GL draw calls made by the last renderScene frame, and since the start (or the last reset).
     unsigned getDrawCallsLastFrame() const { return m_drawCallsLastFrame; }
     unsigned long getDrawCallsTotal() const { return m_drawCallsTotal; }
+    // Pixels filled: the area of every drawn triangle in pixels of its target, the part inside the target (and its
+    // clip rectangle) only; overlapping triangles each count. Off-screen targets count in the total, and in the
+    // frame's figure when they are drawn within renderScene.
+    double getPixelsFilledLastFrame() const { return m_pixelsFilledLastFrame; }
+    double getPixelsFilledTotal() const { return m_pixelsFilledTotal; }
+    // Resets both counters.
     void resetDrawCalls();
 
     // What the screen shows now (the frame just drawn, before it is presented): RGBA bytes, rows from the bottom up,
@@ -118,6 +124,7 @@ private:
     void execute(RenderQueue& queue, size_t listIndex);
     void executeGroup(RenderQueue& queue, const RenderQueue::Group& group);
     void flushBatch();
+    double filledPixels(const Batch& batch, const Mat4& projection) const;
     void applyScissor();
 
     std::unique_ptr<RenderQueue> m_collecting;
@@ -129,6 +136,8 @@ private:
     uint32_t m_screenFramebuffer = 0;
     unsigned m_drawCallsLastFrame = 0;
     unsigned long m_drawCallsTotal = 0;
+    double m_pixelsFilledLastFrame = 0.0;
+    double m_pixelsFilledTotal = 0.0;
 };
 
 }  // namespace eng

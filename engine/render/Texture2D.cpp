@@ -8,9 +8,30 @@
 
 namespace eng {
 
+namespace {
+
+// Counted from a successful init to the destructor.
+size_t s_liveCount = 0;
+size_t s_liveBytes = 0;
+
+}  // namespace
+
 Texture2D::Texture2D() : m_object(std::make_unique<gles2::TextureObject>()) {}
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() {
+    if (m_counted) {
+        --s_liveCount;
+        s_liveBytes -= getBytes();
+    }
+}
+
+size_t Texture2D::getLiveCount() {
+    return s_liveCount;
+}
+
+size_t Texture2D::getLiveBytes() {
+    return s_liveBytes;
+}
 
 Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path) {
     if (image.isEmpty()) {
@@ -45,6 +66,9 @@ bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool
             path.c_str());
         return false;
     }
+    m_counted = true;
+    ++s_liveCount;
+    s_liveBytes += getBytes();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return Size{static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    // Bytes of texture memory it takes: 4 a pixel.
+    size_t getBytes() const { return static_cast<size_t>(m_width) * m_height * 4; }
+
+    // Every texture alive now (render targets' included): how many, and their bytes.
+    static size_t getLiveCount();
+    static size_t getLiveBytes();
 
     // The file it was loaded from, as resolved; empty for made-up textures.
     const std::string& getPath() const { return m_path; }
@@ -65,6 +72,7 @@ private:
     bool m_premultiplied = true;
     bool m_linear = true;
     bool m_placeholder = false;
+    bool m_counted = false;
     std::string m_path;
     std::vector<uint8_t> m_pixelCopy;
 };
