@@ -40,6 +40,8 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
             self->m_pendingShot.clear();
         }
     });
+    // Textures that only the cache holds once a scene has gone are loaded again when a later scene asks.
+    Director::getInstance()->setSceneChangeHook([] { TextureCache::getInstance()->removeUnusedTextures(); });
     return platform;
 }
 
