@@ -45,6 +45,14 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
     return create<Texture2D>(image.getWidth(), image.getHeight(), premultiplied.getPixels().data(), true, path);
 }
 
+Texture2D* Texture2D::createWithImage(Image&& image, const std::string& path) {
+    if (image.isEmpty()) {
+        return nullptr;
+    }
+    image.premultiply();
+    return create<Texture2D>(image.getWidth(), image.getHeight(), image.getPixels().data(), true, path);
+}
+
 Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
     return create<Texture2D>(widthPx, heightPx, nullptr, true, std::string{});
 }

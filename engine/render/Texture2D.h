@@ -24,6 +24,8 @@ public:
     // Premultiplies the image unless it already is, so the default blend works for every texture.
     // `path` is remembered for reloading; empty keeps a copy of the pixels instead.
     static Texture2D* createWithImage(const Image& image, const std::string& path = {});
+    // The same, premultiplying the image in place instead of in a copy (an image as large as the screen is 3 MiB).
+    static Texture2D* createWithImage(Image&& image, const std::string& path = {});
     // Undefined pixels (a render target's colour).
     static Texture2D* createEmpty(int widthPx, int heightPx);
 
