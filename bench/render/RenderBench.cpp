@@ -1,6 +1,7 @@
-// Frame cost of drawing, against the 16.7 ms frame budget: 2,000 tinted, moving sprites of one atlas page (with the
-// draw calls a frame takes), and the single-pixel read-backs a pixel-exact hit test makes. Runs headless (SDL's
-// offscreen driver with a software GL), so the numbers are an upper bound for a device's GPU.
+// Frame cost of drawing, against the 16.7 ms frame budget (the CPU column is the game thread's): 2,000 tinted,
+// moving sprites of one atlas page (with the draw calls a frame takes), 2,000 turning ones, and the single-pixel
+// read-backs a pixel-exact hit test makes. Runs headless (SDL's offscreen driver with a software GL), so the numbers
+// are an upper bound for a device's GPU.
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,35 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
 }
 BENCHMARK(BM_TwoThousandSpritesFrame)->Unit(benchmark::kMillisecond);
+
+// The peer framework's workload: 2,000 sprites of one page, each turning for ever, drawn and read back. The time
+// is the game thread's CPU a frame (actions, visit, batching, GL calls), not the software rasteriser's threads.
+void BM_TwoThousandRotatingSprites(benchmark::State& state) {
+    GlSession session;
+    if (!session.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    eng::Director& director = *eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    eng::Texture2D* page = atlasPage();
+    for (int i = 0; i < 2000; ++i) {
+        const int cell = i % 16;
+        eng::Sprite* sprite =
+            eng::Sprite::createWithTexture(page, eng::Rect(32.0f * (cell % 4), 32.0f * (cell / 4), 32.0f, 32.0f));
+        sprite->setPosition(static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f);
+        sprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.0f, 360.0f)));
+        scene->addChild(sprite);
+    }
+    director.runWithScene(scene);
+    director.mainLoop(kFrame);
+    for (auto _ : state) {
+        director.mainLoop(kFrame);
+        GlSession::finish();
+    }
+    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+}
+BENCHMARK(BM_TwoThousandRotatingSprites)->Unit(benchmark::kMillisecond);
 
 // As a point test does it: draw one sprite into an off-screen target and read one pixel back, 100 times.
 void BM_HundredSinglePixelReadBacks(benchmark::State& state) {

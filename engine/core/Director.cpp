@@ -91,8 +91,8 @@ void Director::replaceScene(Scene* scene) {
     m_nextScene = scene;
 }
 
-void Director::applySceneChange() {
-    if (m_nextScene == nullptr) return;
+bool Director::applySceneChange() {
+    if (m_nextScene == nullptr) return false;
     Scene* old = m_runningScene;
     Scene* next = m_nextScene;
     m_nextScene = nullptr;
@@ -110,6 +110,7 @@ void Director::applySceneChange() {
         next->onEnterTransitionDidFinish();
     }
     if (old != nullptr) old->release();
+    return true;
 }
 
 void Director::pause() { m_paused = true; }
@@ -141,11 +142,14 @@ void Director::setEventPump(std::function<void()> pump) { m_eventPump = std::mov
 
 void Director::setSceneDrawer(std::function<void(Scene&)> drawer) { m_sceneDrawer = std::move(drawer); }
 
+void Director::setSceneChangeHook(std::function<void()> hook) { m_sceneChangeHook = std::move(hook); }
+
 void Director::mainLoop(float dt) {
     m_actionManager->beginFrame();
     m_scheduler->beginFrame();
     if (m_eventPump) m_eventPump();
     runPostedWork();
+    bool sceneChanged = false;
     if (m_animating) {
         m_deltaTime = dt;
         if (!m_paused) {
@@ -155,7 +159,7 @@ void Director::mainLoop(float dt) {
         }
         m_actionManager->endFrame();
         m_scheduler->endFrame();
-        applySceneChange();
+        sceneChanged = applySceneChange();
         if (m_runningScene != nullptr && m_sceneDrawer) m_sceneDrawer(*m_runningScene);
         ++m_totalFrames;
     } else {
@@ -163,6 +167,7 @@ void Director::mainLoop(float dt) {
         m_scheduler->endFrame();
     }
     AutoreleasePool::getInstance().drain();
+    if (sceneChanged && m_sceneChangeHook) m_sceneChangeHook();
 }
 
 // ---- watchers
@@ -209,6 +214,7 @@ void Director::reset() {
     }
     m_eventPump = nullptr;
     m_sceneDrawer = nullptr;
+    m_sceneChangeHook = nullptr;
     m_frameSize = kDesignSize;
     m_animationInterval = 1.0 / 60.0;
     m_paused = false;

@@ -26,7 +26,8 @@ class Scheduler;
 //   3. every running action steps,            } skipped while paused
 //   4. per-frame updates, then the due timers, }
 //   5. a requested scene change is applied, then the scene drawer draws the running scene,
-//   6. the autorelease pool is drained.
+//   6. the autorelease pool is drained,
+//   7. after a scene change, the scene-change hook runs.
 // While the animation is stopped only 1, 2 and 6 run.
 class Director final {
 public:
@@ -86,6 +87,9 @@ public:
     void setEventPump(std::function<void()> pump);
     // Draws the running scene; without one nothing is drawn (tests).
     void setSceneDrawer(std::function<void(Scene&)> drawer);
+    // Runs at the very end of each frame that changed the scene, once the tree of the scene that went (and what
+    // the frame's pool held) has been dropped: the point to let go of what no scene uses any more.
+    void setSceneChangeHook(std::function<void()> hook);
 
     // Frames run and seconds of game time passed (frames while stopped do not count).
     unsigned getTotalFrames() const { return m_totalFrames; }
@@ -105,7 +109,8 @@ public:
 private:
     Director();
 
-    void applySceneChange();
+    // True when a change was applied.
+    bool applySceneChange();
     void runPostedWork();
 
     std::unique_ptr<Scheduler> m_scheduler;
@@ -126,6 +131,7 @@ private:
 
     std::function<void()> m_eventPump;
     std::function<void(Scene&)> m_sceneDrawer;
+    std::function<void()> m_sceneChangeHook;
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;

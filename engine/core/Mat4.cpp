@@ -62,6 +62,17 @@ Mat4 Mat4::operator*(const Mat4& rhs) const {
     return r;
 }
 
+void Mat4::multiplyAffine2D(const Mat4& lhs, const Mat4& affine, Mat4& out) {
+    const float* l = lhs.m;
+    const float* a = affine.m;
+    for (int row = 0; row < 4; ++row) {
+        out.m[row] = l[row] * a[0] + l[4 + row] * a[1];
+        out.m[4 + row] = l[row] * a[4] + l[4 + row] * a[5];
+        out.m[8 + row] = l[8 + row];
+        out.m[12 + row] = l[row] * a[12] + l[4 + row] * a[13] + l[12 + row];
+    }
+}
+
 bool Mat4::operator==(const Mat4& rhs) const {
     for (int i = 0; i < 16; ++i) {
         if (m[i] != rhs.m[i]) return false;

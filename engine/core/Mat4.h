@@ -18,6 +18,9 @@ public:
     static Mat4 createOrthographic(float left, float right, float bottom, float top, float zNear, float zFar);
 
     Mat4 operator*(const Mat4& rhs) const;
+    // lhs * affine into out (which may not be either), for an `affine` that only moves, turns and scales in x and
+    // y (a node's own transform): a quarter of the work of operator*, with the same result to the bit.
+    static void multiplyAffine2D(const Mat4& lhs, const Mat4& affine, Mat4& out);
     bool operator==(const Mat4& rhs) const;
 
     // Post-multiplying helpers: the new step applies to points before the existing ones.

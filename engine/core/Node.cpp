@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
@@ -174,6 +175,7 @@ void Node::setLocalZOrder(int localZOrder) {
 void Node::markTransformDirty() {
     m_transformDirty = true;
     m_visitTransformDirty = true;
+    m_visitTransformStale = true;
 }
 
 void Node::setPosition(const Vec2& position) {
@@ -214,12 +216,24 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 const Mat4& Node::getNodeToParentTransform() const {
     if (!m_transformDirty) return m_transform;
+    // Translate to the pivot, rotate, scale, translate back by the anchor, multiplied out.
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 pivot = m_ignoreAnchorPointForPosition ? m_position + anchor : m_position;
-    Mat4 t = Mat4::createTranslation(pivot.x, pivot.y);
-    if (m_rotation != 0.0f) t.rotateZ(m_rotation);
-    if (m_scaleX != 1.0f || m_scaleY != 1.0f) t.scale(m_scaleX, m_scaleY);
-    if (anchor != Vec2::ZERO) t.translate(-anchor.x, -anchor.y);
+    float c = 1.0f;
+    float s = 0.0f;
+    if (m_rotation != 0.0f) {
+        // Clockwise on a y-up screen is a negative mathematical angle.
+        const double radians = -static_cast<double>(m_rotation) * std::numbers::pi / 180.0;
+        c = static_cast<float>(std::cos(radians));
+        s = static_cast<float>(std::sin(radians));
+    }
+    Mat4 t;
+    t.m[0] = c * m_scaleX;
+    t.m[1] = s * m_scaleX;
+    t.m[4] = -s * m_scaleY;
+    t.m[5] = c * m_scaleY;
+    t.m[12] = t.m[0] * -anchor.x + t.m[4] * -anchor.y + pivot.x;
+    t.m[13] = t.m[1] * -anchor.x + t.m[5] * -anchor.y + pivot.y;
     m_transform = t;
     m_transformDirty = false;
     return m_transform;
@@ -374,11 +388,32 @@ uint32_t Node::processParentFlags(uint32_t parentFlags) {
     return flags;
 }
 
+const Mat4& Node::updateVisitTransform(const Mat4& parentTransform, uint32_t& flags) {
+    // Inside the tree a child is visited with its parent's kept transform; anything else (a visit that starts
+    // here, a parent that draws its children elsewhere) may have changed without a mark.
+    const bool fromParent = m_parent != nullptr && m_parent->isVisitTransform(parentTransform);
+    if (fromParent && m_visitTransformFromParent && !m_visitTransformStale &&
+        m_parentVersionSeen == m_parent->m_visitTransformVersion) {
+        return m_visitTransform;
+    }
+    Mat4 transform;
+    Mat4::multiplyAffine2D(parentTransform, getNodeToParentTransform(), transform);
+    if (!(transform == m_visitTransform)) {
+        m_visitTransform = transform;
+        ++m_visitTransformVersion;
+        flags |= kFlagTransformDirty;
+    }
+    m_visitTransformStale = false;
+    m_visitTransformFromParent = fromParent;
+    m_parentVersionSeen = fromParent ? m_parent->m_visitTransformVersion : 0;
+    return m_visitTransform;
+}
+
 void Node::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!m_visible) return;
-    const uint32_t flags = processParentFlags(parentFlags);
+    uint32_t flags = processParentFlags(parentFlags);
+    const Mat4& transform = updateVisitTransform(parentTransform, flags);
     const uint32_t childFlags = flags & kFlagTransformDirty;
-    const Mat4 transform = parentTransform * getNodeToParentTransform();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         m_children[i]->visit(renderer, transform, childFlags);

@@ -166,6 +166,9 @@ public:
     bool isRunning() const { return m_running; }
 
     // Drawing: computes this node's transform, visits children with negative z, calls draw(), then the others.
+    // The transform from this node's space to the visit's is kept between frames and worked out again only when
+    // this node, an ancestor or the transform the visit starts from changed; kFlagTransformDirty in draw()'s flags
+    // says it did.
     virtual void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags);
     // Nothing for a plain node; transform maps this node's space to design space.
     virtual void draw(Renderer& renderer, const Mat4& transform, uint32_t flags);
@@ -173,6 +176,13 @@ public:
 protected:
     // The flags for this node's subtree in the current visit; clears this node's own dirty marks.
     uint32_t processParentFlags(uint32_t parentFlags);
+    // parentTransform * this node's own transform, from the cache when nothing it depends on changed since the
+    // last visit; adds kFlagTransformDirty to flags when it changed.
+    const Mat4& updateVisitTransform(const Mat4& parentTransform, uint32_t& flags);
+    // Whether `transform` is the one updateVisitTransform keeps, and how many times that one has changed: what a
+    // node needs to cache what it derives from it.
+    bool isVisitTransform(const Mat4& transform) const { return &transform == &m_visitTransform; }
+    uint32_t getVisitTransformVersion() const { return m_visitTransformVersion; }
 
 private:
     void insertChild(Node* child, int localZOrder);
@@ -194,6 +204,12 @@ private:
     mutable Mat4 m_transform;
     mutable bool m_transformDirty = true;
     bool m_visitTransformDirty = true;
+    // The transform of the last visit, kept for the next one.
+    Mat4 m_visitTransform;
+    bool m_visitTransformStale = true;
+    bool m_visitTransformFromParent = false;
+    uint32_t m_visitTransformVersion = 0;
+    uint32_t m_parentVersionSeen = 0;
     bool m_visitContentSizeDirty = true;
 
     bool m_visible = true;

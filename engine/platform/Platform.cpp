@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformEvents.h"
@@ -39,6 +43,15 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
             self->m_shotWritten = renderer->saveScreenshot(self->m_pendingShot);
             self->m_pendingShot.clear();
         }
+    });
+    // Textures that only the cache holds once a scene has gone are loaded again when a later scene asks.
+    Director::getInstance()->setSceneChangeHook([] {
+        TextureCache::getInstance()->removeUnusedTextures();
+#if defined(__GLIBC__)
+        // glibc keeps the heap pages it got back (decoded pictures, released textures) for later; handing them to
+        // the system keeps the process as small as the scene it shows.
+        malloc_trim(0);
+#endif
     });
     return platform;
 }

@@ -86,6 +86,13 @@ bool RenderQueue::closeGroup(GroupKind kind) {
     return true;
 }
 
+bool RenderQueue::hasOpenGroup(GroupKind kind) const {
+    for (uint32_t index : m_open) {
+        if (m_groups[index].kind == kind) return true;
+    }
+    return false;
+}
+
 bool RenderQueue::isEmpty() const {
     return m_lists[0].empty();
 }

@@ -60,6 +60,7 @@ public:
     // False when the innermost open group is not of that kind (nothing is closed then).
     bool closeGroup(GroupKind kind);
     size_t getOpenGroupCount() const { return m_open.size(); }
+    bool hasOpenGroup(GroupKind kind) const;
     GroupKind getInnermostOpenKind() const { return m_groups[m_open.back()].kind; }
 
     bool isEmpty() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Director.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/FillArea.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
@@ -185,6 +187,7 @@ void Renderer::render() {
 
 void Renderer::renderScene(Scene& scene) {
     const unsigned long before = m_drawCallsTotal;
+    const double filledBefore = m_pixelsFilledTotal;
     const Size frame = Director::getInstance()->getFrameSize();
     TargetState screen;
     screen.framebuffer = Device::getBoundFramebuffer();
@@ -195,10 +198,13 @@ void Renderer::renderScene(Scene& scene) {
     Device::setViewport({0, 0, screen.viewport[2], screen.viewport[3]});
     Device::setScissor(nullptr);
     Device::clear(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    m_visitingScreen = true;
     scene.visit(*this, Mat4::IDENTITY, 0);
+    m_visitingScreen = false;
     render();
     m_targets.pop_back();
     m_drawCallsLastFrame = static_cast<unsigned>(m_drawCallsTotal - before);
+    m_pixelsFilledLastFrame = m_pixelsFilledTotal - filledBefore;
 }
 
 void Renderer::drawSubtreeNow(Node& node) {
@@ -206,8 +212,15 @@ void Renderer::drawSubtreeNow(Node& node) {
 }
 
 void Renderer::drawSubtreeNow(Node& node, const Mat4& parentTransform) {
+    // Wherever it goes, it is not the screen frame being collected.
+    const bool visitingScreen = std::exchange(m_visitingScreen, false);
     node.visit(*this, parentTransform, Node::kFlagTransformDirty);
     render();
+    m_visitingScreen = visitingScreen;
+}
+
+bool Renderer::isCollectingForScreen() const {
+    return m_visitingScreen && !m_collecting->hasOpenGroup(RenderQueue::GroupKind::Target);
 }
 
 Size Renderer::getDesignSize() const {
@@ -222,6 +235,8 @@ Mat4 Renderer::getDesignProjection() const {
 void Renderer::resetDrawCalls() {
     m_drawCallsTotal = 0;
     m_drawCallsLastFrame = 0;
+    m_pixelsFilledTotal = 0.0;
+    m_pixelsFilledLastFrame = 0.0;
 }
 
 void Renderer::execute(RenderQueue& queue, size_t listIndex) {
@@ -371,9 +386,33 @@ void Renderer::flushBatch() {
         Device::drawTriangles(batch.vertices.data(), batch.vertices.size(), batch.indices.data(),
                               batch.indices.size());
         ++m_drawCallsTotal;
+        m_pixelsFilledTotal += filledPixels(batch, projection);
     }
     batch.vertices.clear();
     batch.indices.clear();
+}
+
+double Renderer::filledPixels(const Batch& batch, const Mat4& projection) {
+    const TargetState& target = m_targets.back();
+    const std::array<int, 4>& box = target.scissors.empty() ? target.viewport : target.scissors.back();
+    const Rect inside(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
+                      static_cast<float>(box[3]));
+    const float halfWidth = 0.5f * static_cast<float>(target.viewport[2]);
+    const float halfHeight = 0.5f * static_cast<float>(target.viewport[3]);
+    const float left = static_cast<float>(target.viewport[0]);
+    const float bottom = static_cast<float>(target.viewport[1]);
+    // Each vertex once: a quad's two triangles share two of its corners.
+    m_fillCorners.resize(batch.vertices.size());
+    for (size_t i = 0; i < batch.vertices.size(); ++i) {
+        const Vec2 ndc = projection.transformPoint(Vec2(batch.vertices[i].x, batch.vertices[i].y));
+        m_fillCorners[i] = Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
+    }
+    double filled = 0.0;
+    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        filled += clippedTriangleArea(m_fillCorners[batch.indices[i]], m_fillCorners[batch.indices[i + 1]],
+                                      m_fillCorners[batch.indices[i + 2]], inside);
+    }
+    return filled;
 }
 
 std::vector<uint8_t> Renderer::readScreenPixels(int xPx, int yPx, int widthPx, int heightPx) const {

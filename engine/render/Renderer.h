@@ -72,6 +72,11 @@ public:
     void drawSubtreeNow(Node& node);
     void drawSubtreeNow(Node& node, const Mat4& parentTransform);
 
+    // True while renderScene visits the scene outside any render texture's begin and end: what is added now shows
+    // on the screen, within getScreenRect() (design points), and can be left out when it lies wholly outside.
+    bool isCollectingForScreen() const;
+    Rect getScreenRect() const { return Rect(Vec2::ZERO, getDesignSize()); }
+
     // Colour the screen is cleared to before each frame (0..1); black by default.
     void setClearColor(const Color4F& color) { m_clearColor = color; }
     // The design size the projection maps onto the screen, in points.
@@ -84,6 +89,12 @@ public:
     // GL draw calls made by the last renderScene frame, and since the start (or the last reset).
     unsigned getDrawCallsLastFrame() const { return m_drawCallsLastFrame; }
     unsigned long getDrawCallsTotal() const { return m_drawCallsTotal; }
+    // Pixels filled: the area of every drawn triangle in pixels of its target, the part inside the target (and its
+    // clip rectangle) only; overlapping triangles each count. Off-screen targets count in the total, and in the
+    // frame's figure when they are drawn within renderScene.
+    double getPixelsFilledLastFrame() const { return m_pixelsFilledLastFrame; }
+    double getPixelsFilledTotal() const { return m_pixelsFilledTotal; }
+    // Resets both counters.
     void resetDrawCalls();
 
     // What the screen shows now (the frame just drawn, before it is presented): RGBA bytes, rows from the bottom up,
@@ -118,6 +129,7 @@ private:
     void execute(RenderQueue& queue, size_t listIndex);
     void executeGroup(RenderQueue& queue, const RenderQueue::Group& group);
     void flushBatch();
+    double filledPixels(const Batch& batch, const Mat4& projection);
     void applyScissor();
 
     std::unique_ptr<RenderQueue> m_collecting;
@@ -127,8 +139,12 @@ private:
     Mat4 m_currentProjection;
     Color4F m_clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     uint32_t m_screenFramebuffer = 0;
+    bool m_visitingScreen = false;
+    std::vector<Vec2> m_fillCorners;
     unsigned m_drawCallsLastFrame = 0;
     unsigned long m_drawCallsTotal = 0;
+    double m_pixelsFilledLastFrame = 0.0;
+    double m_pixelsFilledTotal = 0.0;
 };
 
 }  // namespace eng

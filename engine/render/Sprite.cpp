@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -185,6 +186,7 @@ void Sprite::setFlippedY(bool flipped) {
 }
 
 void Sprite::updateQuad() {
+    m_worldCornersStale = true;
     m_quad = Quad{};
     if (!m_texture) {
         return;
@@ -242,11 +244,51 @@ void Sprite::updateQuad() {
     }
 }
 
+namespace {
+
+// With premultiplied colours, or a source weighed by its alpha, a transparent quad adds nothing under a blend that
+// keeps or adds to what is there.
+bool addsNothingWhenTransparent(const BlendFunc& blend, bool premultiplied) {
+    const bool sourceVanishes =
+        blend.src == BlendFactor::SrcAlpha || (blend.src == BlendFactor::One && premultiplied);
+    const bool keepsDestination = blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha;
+    return sourceVanishes && keepsDestination;
+}
+
+}  // namespace
+
 void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!m_texture) {
         return;
     }
     const uint8_t opacity = getDisplayedOpacity();
+    // A shader of its own may draw whatever the vertex colour says.
+    if (opacity == 0 && getGLProgram() == GLProgramCache::getInstance()->getGLProgram(GLProgramCache::TEXTURED_COLOR) &&
+        addsNothingWhenTransparent(getBlendFunc(), m_texture->hasPremultipliedAlpha())) {
+        return;
+    }
+    if (m_worldCornersStale || !isVisitTransform(transform) || m_worldCornersVersion != getVisitTransformVersion()) {
+        const Vertex* corners[4] = {&m_quad.topLeft, &m_quad.bottomLeft, &m_quad.topRight, &m_quad.bottomRight};
+        for (size_t i = 0; i < 4; ++i) {
+            m_worldCorners[i] = transform.transformPoint(Vec2(corners[i]->x, corners[i]->y));
+        }
+        float minX = m_worldCorners[0].x;
+        float maxX = minX;
+        float minY = m_worldCorners[0].y;
+        float maxY = minY;
+        for (const Vec2& corner : m_worldCorners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        m_worldBox = Rect(minX, minY, maxX - minX, maxY - minY);
+        m_worldCornersStale = !isVisitTransform(transform);
+        m_worldCornersVersion = getVisitTransformVersion();
+    }
+    if (renderer.isCollectingForScreen() && !m_worldBox.intersectsRect(renderer.getScreenRect())) {
+        return;
+    }
     const Color3B color = getDisplayedColor();
     Color4B tint(color, opacity);
     if (m_texture->hasPremultipliedAlpha()) {
@@ -255,11 +297,11 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
         tint.b = static_cast<uint8_t>(color.b * opacity / 255);
     }
     Quad quad = m_quad;
-    for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight}) {
-        const Vec2 world = transform.transformPoint(Vec2(vertex->x, vertex->y));
-        vertex->x = world.x;
-        vertex->y = world.y;
-        vertex->color = tint;
+    Vertex* vertices[4] = {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight};
+    for (size_t i = 0; i < 4; ++i) {
+        vertices[i]->x = m_worldCorners[i].x;
+        vertices[i]->y = m_worldCorners[i].y;
+        vertices[i]->color = tint;
     }
     renderer.addQuad(DrawState{m_texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(), quad);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/RefPtr.h"
@@ -58,6 +59,8 @@ public:
     // The four corners in the sprite's own space (points) with their texture coordinates; colours are white.
     const Quad& getLocalQuad() const { return m_quad; }
 
+    // Draws nothing where nothing would show: on the screen, a quad wholly outside the design space; anywhere, a
+    // quad of displayed opacity 0 under a blend that then adds nothing.
     void draw(Renderer& renderer, const Mat4& transform, uint32_t flags) override;
 
     bool init() override;
@@ -77,6 +80,12 @@ private:
     bool m_flippedX = false;
     bool m_flippedY = false;
     Quad m_quad;
+    // The quad's corners in design space (top left, bottom left, top right, bottom right) and their box, for the
+    // visit transform of that version.
+    std::array<Vec2, 4> m_worldCorners{};
+    Rect m_worldBox;
+    bool m_worldCornersStale = true;
+    uint32_t m_worldCornersVersion = 0;
 };
 
 }  // namespace eng

@@ -11,9 +11,30 @@
 
 namespace eng {
 
+namespace {
+
+// Counted from a successful init to the destructor.
+size_t s_liveCount = 0;
+size_t s_liveBytes = 0;
+
+}  // namespace
+
 Texture2D::Texture2D() : m_object(std::make_unique<gles2::TextureObject>()) {}
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D() {
+    if (m_counted) {
+        --s_liveCount;
+        s_liveBytes -= getBytes();
+    }
+}
+
+size_t Texture2D::getLiveCount() {
+    return s_liveCount;
+}
+
+size_t Texture2D::getLiveBytes() {
+    return s_liveBytes;
+}
 
 Texture2D* Texture2D::createWithImage(const Image& image, const std::string& path) {
     if (image.isEmpty()) {
@@ -30,6 +51,19 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& pat
     Image premultiplied = image;
     premultiplied.premultiply();
     return create<Texture2D>(image.getWidth(), image.getHeight(), premultiplied.getPixels().data(), true, path);
+}
+
+Texture2D* Texture2D::createWithImage(Image&& image, const std::string& path) {
+    if (image.isEmpty()) {
+        return nullptr;
+    }
+    const bool fileIsPremultiplied = image.isPremultiplied();
+    image.premultiply();
+    Texture2D* texture = create<Texture2D>(image.getWidth(), image.getHeight(), image.getPixels().data(), true, path);
+    if (texture != nullptr) {
+        texture->m_fileIsPremultiplied = fileIsPremultiplied;
+    }
+    return texture;
 }
 
 Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
@@ -59,6 +93,9 @@ bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool
             path.c_str());
         return false;
     }
+    m_counted = true;
+    ++s_liveCount;
+    s_liveBytes += getBytes();
     return true;
 }
 

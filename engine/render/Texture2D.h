@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     // `path` is remembered for reloading (the file read as premultiplied as the image was); empty keeps a copy of the
     // pixels instead.
     static Texture2D* createWithImage(const Image& image, const std::string& path = {});
+    // The same, premultiplying the image in place instead of in a copy (an image as large as the screen is 3 MiB).
+    static Texture2D* createWithImage(Image&& image, const std::string& path = {});
     // Undefined pixels (a render target's colour).
     static Texture2D* createEmpty(int widthPx, int heightPx);
     // The largest width or height in pixels a texture may have on this GPU.
@@ -37,6 +40,12 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return Size{static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    // Bytes of texture memory it takes: 4 a pixel.
+    size_t getBytes() const { return static_cast<size_t>(m_width) * m_height * 4; }
+
+    // Every texture alive now (render targets' included): how many, and their bytes.
+    static size_t getLiveCount();
+    static size_t getLiveBytes();
 
     // The file it was loaded from, as resolved; empty for made-up textures.
     const std::string& getPath() const { return m_path; }
@@ -69,6 +78,7 @@ private:
     bool m_fileIsPremultiplied = false;
     bool m_linear = true;
     bool m_placeholder = false;
+    bool m_counted = false;
     std::string m_path;
     std::vector<uint8_t> m_pixelCopy;
 };

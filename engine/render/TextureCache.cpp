@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/BitmapFont.h"
@@ -69,7 +71,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
     if (image && premultipliedFile) {
         image = Image(image->getWidth(), image->getHeight(), std::move(image->getPixels()), true);
     }
-    Texture2D* texture = image ? Texture2D::createWithImage(*image, path) : nullptr;
+    Texture2D* texture = image ? Texture2D::createWithImage(std::move(*image), path) : nullptr;
     if (texture == nullptr) {
         log("TextureCache: image \"%s\" %s; showing the placeholder", fileName.c_str(),
             path.empty() ? "not found" : "cannot be read");
@@ -86,7 +88,7 @@ Texture2D* TextureCache::addImageFromMemory(const std::vector<uint8_t>& fileByte
         return cached;
     }
     std::optional<Image> image = ImageCodec::decode(fileBytes);
-    Texture2D* texture = image ? Texture2D::createWithImage(*image) : nullptr;
+    Texture2D* texture = image ? Texture2D::createWithImage(std::move(*image)) : nullptr;
     if (texture == nullptr) {
         log("TextureCache: the image data for \"%s\" is not a readable image; showing the placeholder", key.c_str());
         texture = getPlaceholder();

@@ -89,8 +89,8 @@ void GameApplication::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
 }
 
-// The done flag comes last, so that a run cut off before it leaves the flag unset and the next launch writes
-// everything again.
+// Two flushes in all (a flush is two fsyncs): the progress, then the done flag on its own, so that a run cut off
+// before the second leaves the flag unset and the next launch writes everything again.
 void GameApplication::writeFirstRunProgress(eng::Settings& store) {
     for (const FirstRunDefault& entry : firstRunDefaults()) {
         if (const bool* flag = std::get_if<bool>(&entry.value)) {
@@ -98,11 +98,11 @@ void GameApplication::writeFirstRunProgress(eng::Settings& store) {
         } else {
             store.setInt(entry.key, std::get<int>(entry.value));
         }
-        store.flush();
         if (entry.logReadBack) {
             eng::log("%s -> %d", entry.key.c_str(), store.getBool(entry.key) ? 1 : 0);
         }
     }
+    store.flush();
     store.setBool(kFirstRunDoneKey, true);
     store.flush();
 }

@@ -23,6 +23,6 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    // Writes the first-run progress, flushing after every key, and the done flag "isFirst" last with its own flush.
+    // Writes the first-run progress with one flush, then the done flag "isFirst" last with its own flush.
     static void writeFirstRunProgress(eng::Settings& store);
 };

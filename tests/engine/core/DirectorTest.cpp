@@ -79,6 +79,39 @@ TEST_F(DirectorFrame, ASceneChangeWaitsForTheDrawPhaseAndIsLogged) {
                                                "scene -> Scene"}));
 }
 
+// Whatever the old scene's tree held (a node removed this frame sits in the pool) is gone before the hook runs,
+// and the hook runs only in frames that changed the scene.
+TEST_F(DirectorFrame, TheSceneChangeHookRunsOnceTheOldTreeIsDropped) {
+    class Watched final : public Node {
+    public:
+        ~Watched() override { *gone = true; }
+        bool* gone = nullptr;
+    };
+    bool childGone = false;
+    bool removedGone = false;
+    Layer* layer = runScene();
+    auto* child = eng::create<Watched>();
+    child->gone = &childGone;
+    layer->addChild(child);
+    auto* removed = eng::create<Watched>();
+    removed->gone = &removedGone;
+    layer->addChild(removed);
+
+    std::vector<std::string> seen;
+    director().setSceneChangeHook([&] {
+        seen.push_back(std::string(childGone ? "child gone" : "child alive") +
+                       (removedGone ? ", removed gone" : ", removed alive"));
+    });
+    frames(3);
+    EXPECT_TRUE(seen.empty());
+    director().performInGameThread([&] {
+        removed->removeFromParent();
+        director().replaceScene(Scene::create());
+    });
+    frames(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"child gone, removed gone"}));
+}
+
 TEST_F(DirectorFrame, PauseFreezesTimeButNotPostedWorkOrDrawing) {
     Layer* layer = runScene();
     Node* node = Node::create();

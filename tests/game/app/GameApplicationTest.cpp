@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -32,6 +33,7 @@ using eng::SettingValues;
 class SnapshotFileSystem final : public eng::FileSystem {
 public:
     std::vector<std::string> saves;
+    int syncs = 0;
 
     std::error_code readFile(const std::string& path, std::string& contents) override {
         auto found = m_files.find(path);
@@ -45,7 +47,10 @@ public:
         m_files[path] = std::string(contents);
         return {};
     }
-    std::error_code syncFile(const std::string&) override { return {}; }
+    std::error_code syncFile(const std::string&) override {
+        ++syncs;
+        return {};
+    }
     std::error_code renameFile(const std::string& from, const std::string& to) override {
         m_files[to] = m_files[from];
         m_files.erase(from);
@@ -58,7 +63,10 @@ public:
         m_files.erase(path);
         return {};
     }
-    std::error_code syncDirectory(const std::string&) override { return {}; }
+    std::error_code syncDirectory(const std::string&) override {
+        ++syncs;
+        return {};
+    }
     std::error_code makeDirectories(const std::string&) override { return {}; }
 
 private:
@@ -191,30 +199,34 @@ TEST_F(GameApplicationTest, AFreshStoreGetsTheFirstRunProgressWithItsTypes) {
     EXPECT_TRUE(h.logContains("DressupTool_Unlock_10_3 -> 0"));
 }
 
-TEST_F(GameApplicationTest, EveryFlushOfAFirstRunButTheLastLeavesItUndone) {
+TEST_F(GameApplicationTest, AFirstRunSyncsFourTimesAndStoresTheDoneFlagOnlyWithItsLastFlush) {
     auto files = std::make_shared<SnapshotFileSystem>();
     eng::Settings store("/store", files);
     GameApplication::writeFirstRunProgress(store);
 
-    // One save per key of the table and one for the done flag.
-    ASSERT_EQ(files->saves.size(), firstRunDefaults().size() + 1);
-    for (size_t i = 0; i + 1 < files->saves.size(); ++i) {
-        if (decodeOrFail(files->saves[i]).count(kFirstRunDoneKey) != 0) {
-            ADD_FAILURE() << "the done flag is stored by save " << i;
-            break;
-        }
+    EXPECT_LE(files->syncs, 4);
+    ASSERT_EQ(files->saves.size(), 2u);
+    const SettingValues progress = decodeOrFail(files->saves.front());
+    EXPECT_EQ(progress.count(kFirstRunDoneKey), 0u);
+    for (const FirstRunDefault& entry : firstRunDefaults()) {
+        ASSERT_EQ(progress.count(entry.key), 1u) << entry.key;
     }
     EXPECT_EQ(decodeOrFail(files->saves.back()).at(kFirstRunDoneKey), SettingValue(true));
 }
 
 TEST_F(GameApplicationTest, AFirstRunCutOffPartWayIsDoneAgainWholeOnTheNextLaunch) {
-    // What the disk held when the first run was cut off after 180 of its keys.
-    auto files = std::make_shared<SnapshotFileSystem>();
-    eng::Settings cutOff("/store", files);
-    GameApplication::writeFirstRunProgress(cutOff);
+    // What the disk held when a first run was cut off after 180 of its keys.
+    const std::vector<FirstRunDefault> table = firstRunDefaults();
     {
-        std::ofstream out(storePath(), std::ios::binary);
-        out << files->saves[179];
+        eng::Settings& cutOff = eng::Settings::getInstance();
+        for (size_t i = 0; i < 180; ++i) {
+            if (const bool* flag = std::get_if<bool>(&table[i].value)) {
+                cutOff.setBool(table[i].key, *flag);
+            } else {
+                cutOff.setInt(table[i].key, std::get<int>(table[i].value));
+            }
+        }
+        ASSERT_TRUE(cutOff.flush());
     }
     eng::Settings::resetInstance();
     ASSERT_EQ(eng::Settings::getInstance().getBool("MakeupTool_Unlock_2_2"), true);
@@ -224,7 +236,7 @@ TEST_F(GameApplicationTest, AFirstRunCutOffPartWayIsDoneAgainWholeOnTheNextLaunc
     ASSERT_TRUE(h.launch(app));
     const SettingValues stored = storedOnDisk();
     EXPECT_EQ(stored.at("isFirst"), SettingValue(true));
-    for (const FirstRunDefault& entry : firstRunDefaults()) {
+    for (const FirstRunDefault& entry : table) {
         ASSERT_EQ(stored.count(entry.key), 1u) << entry.key;
     }
     EXPECT_EQ(stored.at("MakeupTool_Unlock_3_1"), SettingValue(true));

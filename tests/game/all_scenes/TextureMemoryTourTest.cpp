@@ -1,0 +1,82 @@
+// Texture memory over a tour of every scene: no scene holds more than a phone can give it, and the tour leaves no
+// scene's pictures behind (only the few shared pages that fonts, cached animations and the hit test keep).
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Texture2D.h"
+#include "game/app/GameApplication.h"
+#include "game/app/Globals.h"
+#include "game/arcade/PixelCollision.h"
+#include "game/screens/LevelSceneTable.h"
+#include "game/screens/Level_Screen.h"
+#include "game/screens/Main_Screen.h"
+#include "game/screens/MiniGameSceneTable.h"
+#include "game/screens/MiniGameTiles.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+constexpr size_t kMiB = 1024 * 1024;
+constexpr size_t kSceneBudget = 96 * kMiB;
+// What outlives the scene that made it, by design: bitmap-font pages (3.2 MiB), the bubble game's cached lightning
+// animation (0.7 MiB) and the pixel-exact hit test's screen-sized target (3 MiB).
+constexpr size_t kSharedPagesBudget = 8 * kMiB;
+
+struct SceneEntry {
+    std::string name;
+    std::function<eng::Scene*()> make;
+};
+
+std::vector<SceneEntry> everyScene() {
+    std::vector<SceneEntry> scenes = {{"Home", &Main_Screen::createScene}, {"LevelMap", &Level_Screen::createScene}};
+    for (int kind = kFirstLevelKind; kind <= kLastLevelKind; ++kind) {
+        scenes.push_back({"LevelKind" + std::to_string(kind), [kind] {
+                              Level_Screen::Reset_All_level();
+                              which_level = kind;
+                              Yes_Open_MiniGame = kind == kLastLevelKind;
+                              return sceneFactoryForLevelKind(kind)();
+                          }});
+    }
+    for (int tile = 1; tile <= kMiniGameCount; ++tile) {
+        scenes.push_back({"MiniGameTile" + std::to_string(tile), [tile] {
+                              Level_Screen::Reset_All_level();
+                              which_level = kLastLevelKind;
+                              Yes_Open_MiniGame = true;
+                              return sceneFactoryForMiniGameTile(tile)();
+                          }});
+    }
+    return scenes;
+}
+
+class TextureMemoryTourTest : public ::testing::Test {
+protected:
+    void TearDown() override { PixelCollision::destroyInstance(); }
+
+    GameApplication game;
+    eng::test::Harness h;
+};
+
+TEST_F(TextureMemoryTourTest, EverySceneStaysWithinItsBudgetAndATourLeavesNothingBehind) {
+    ASSERT_TRUE(h.launch(game));
+    const SceneEntry map = everyScene()[1];
+    h.run(map.make());
+    h.advance(0.5f);
+    const size_t fresh = eng::Texture2D::getLiveBytes();
+
+    for (const SceneEntry& scene : everyScene()) {
+        h.run(scene.make());
+        h.advance(0.5f);
+        EXPECT_LE(eng::Texture2D::getLiveBytes(), kSceneBudget) << scene.name;
+    }
+    h.run(map.make());
+    h.advance(0.5f);
+    EXPECT_GE(eng::Texture2D::getLiveBytes(), fresh);
+    EXPECT_LE(eng::Texture2D::getLiveBytes(), fresh + kSharedPagesBudget);
+}
+
+}  // namespace
