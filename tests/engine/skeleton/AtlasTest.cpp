@@ -154,9 +154,7 @@ TEST(AtlasTest, NumbersBeyondAnyTextureAreRefused) {
     const auto atlas = Atlas::parse("p.png\nsize: 64, 64\nr\n  xy: 2147483647, 2147483647\n  size: 2147483647, 1\n",
                                     "huge.atlas");
     ASSERT_NE(atlas, nullptr);
-    const AtlasRegion* region = atlas->findRegion("r");
-    EXPECT_EQ(region->x, 0);
-    EXPECT_EQ(region->width, 0);
+    EXPECT_EQ(atlas->findRegion("r"), nullptr);  // its refused size leaves it empty, so it is left out
     EXPECT_TRUE(log.contains("huge.atlas:4: 'xy' expects two integers within 65536"));
     EXPECT_TRUE(log.contains("huge.atlas:5: 'size' expects two integers within 65536"));
     EXPECT_FALSE(Atlas::parse("p.png\nsize: 99999999, 64\n", "wide.atlas"));
