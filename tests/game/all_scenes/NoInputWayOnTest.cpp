@@ -8,6 +8,7 @@
 // that shortened time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/MiniGameTiles.h"
+#include "game/screens/PerPlayReset.h"
 #include "game/screens/PopupButtonLayout.h"
 #include "game/screens/minigame_levelscreen.h"
 #include "game/screens/setting_panel.h"
@@ -79,9 +81,9 @@ constexpr float kJigsawTurn = 1.2f + kCountdownShown + 3.0f;
 // The bubble challenge's board comes down by itself until it reaches the cannon.
 constexpr float kBubbleDescent = 100.0f;
 
-float perLife(float seconds, int lives) {
-    // A play entered with no life left is a fresh play of four.
-    return seconds * static_cast<float>(lives == 0 ? 4 : lives) + 1.0f;
+// The mini-game menu starts every game with four fresh lives, whatever the last play left.
+float fourLives(float seconds) {
+    return seconds * static_cast<float>(kFreshLives) + 1.0f;
 }
 
 std::vector<Row> everyRow() {
@@ -93,12 +95,12 @@ std::vector<Row> everyRow() {
             rows.push_back({Entry::House, house, lives, Outcome::Waits, kWaitWatch});
         }
         const std::array<Row, 9> tiles = {{
-            {Entry::Tile, 1, lives, Outcome::Popup, perLife(kJigsawTurn, lives)},
-            {Entry::Tile, 2, lives, Outcome::Popup, perLife(kMemoryTurn, lives)},
-            {Entry::Tile, 3, lives, Outcome::Popup, perLife(kHiddenObjectTurn, lives)},
+            {Entry::Tile, 1, lives, Outcome::Popup, fourLives(kJigsawTurn)},
+            {Entry::Tile, 2, lives, Outcome::Popup, fourLives(kMemoryTurn)},
+            {Entry::Tile, 3, lives, Outcome::Popup, fourLives(kHiddenObjectTurn)},
             // The flying game and the runners do nothing until the first tap.
             {Entry::Tile, 4, lives, Outcome::Waits, kWaitWatch},
-            {Entry::Tile, 5, lives, Outcome::Popup, perLife(kCakeTurn, lives)},
+            {Entry::Tile, 5, lives, Outcome::Popup, fourLives(kCakeTurn)},
             {Entry::Tile, 6, lives, Outcome::Waits, kWaitWatch},
             // The block puzzle has neither a clock nor lives.
             {Entry::Tile, 7, lives, Outcome::Waits, kWaitWatch},
@@ -174,6 +176,14 @@ protected:
         }
         store.flush();
         isExitPopupVisible = false;
+        // The layout the launch derives from the 1024 x 768 window: the bubble games lay their field out by it.
+        isIphon5 = true;
+        i5Width = 130.0f;
+        winSize = {1024.0f, 768.0f};
+        fScaleX = 1024.0f / 650.0f;
+        fScaleY = 768.0f / 480.0f;
+        fScaleN = std::min(fScaleX, fScaleY);
+        fScaleRetina = 1.0f;
     }
     void TearDown() override { PixelCollision::destroyInstance(); }
 
