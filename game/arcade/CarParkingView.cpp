@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/assets/PlistReader.h"
@@ -51,12 +52,15 @@ constexpr float kPieceMass = 1.0f;
 constexpr float kCarBoxInset = 1.0f;
 constexpr float kWallDensity = 10.0f;
 constexpr float kWallFriction = 0.4f;
-constexpr float kWallRestitution = 0.1f;
+// No bounce: a piece the finger presses against a wall would be thrown back off it when the finger lifts and come
+// to rest short of the wall, in the way of the pieces beside it.
+constexpr float kWallRestitution = 0.0f;
 constexpr int kVelocityIterations = 1;
 constexpr int kPositionIterations = 1;
-// The drag: a soft pull of 300 times the piece's mass, 5 Hz, damping ratio 0.7.
-constexpr float kDragForcePerMass = 300.0f;
-constexpr float kDragFrequency = 5.0f;
+// The drag: a pull of up to 2000 times the piece's mass, 10 Hz, damping ratio 0.7, stiff enough that a piece keeps
+// within a few points of a quick swipe's finger (a weaker pull leaves it far behind and the damping holds it back).
+constexpr float kDragForcePerMass = 2000.0f;
+constexpr float kDragFrequency = 10.0f;
 constexpr float kDragDampingRatio = 0.7f;
 
 constexpr float kCountStepSeconds = 1.0f;
@@ -96,6 +100,21 @@ eng::Sprite* addPicture(eng::Node* parent, const std::string& file, const eng::V
 
 std::string carPicture(const std::string& name, int variant) {
     return name + "_" + std::to_string(variant) + ".png";
+}
+
+// The least side of a body's box, in points: a box from a missing picture (the 64-point placeholder) may come out
+// empty or turned inside out, which the physics engine cannot take.
+constexpr float kLeastBoxSide = 8.0f;
+
+CarParking_BoxSize boxAtLeast(CarParking_BoxSize box, const std::string& picture) {
+    if (box.width >= kLeastBoxSide && box.height >= kLeastBoxSide) {
+        return box;
+    }
+    const CarParking_BoxSize least{std::max(box.width, kLeastBoxSide), std::max(box.height, kLeastBoxSide)};
+    eng::log("CarParkingView: the box of %s would be %.0f x %.0f points, made %.0f x %.0f", picture.c_str(),
+             static_cast<double>(box.width), static_cast<double>(box.height), static_cast<double>(least.width),
+             static_cast<double>(least.height));
+    return least;
 }
 
 bool miniGameOpen() {
@@ -212,7 +231,7 @@ void CarParkingView::createWorld() {
     }
 }
 
-b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, float width, float height,
+b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, CarParking_BoxSize size,
                                       float density, float friction, float restitution) {
     b2BodyDef def;
     def.type = dynamic ? b2_dynamicBody : b2_staticBody;
@@ -224,7 +243,7 @@ b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, flo
     }
     b2Body* body = m_world->CreateBody(&def);
     b2PolygonShape box;
-    box.SetAsBox(width / 2.0f / kCarParkingPointsPerMetre, height / 2.0f / kCarParkingPointsPerMetre);
+    box.SetAsBox(size.width / 2.0f / kCarParkingPointsPerMetre, size.height / 2.0f / kCarParkingPointsPerMetre);
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.density = density;
@@ -234,11 +253,12 @@ b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, flo
     return body;
 }
 
-b2Body* CarParkingView::createPieceBody(const eng::Vec2& centre, float width, float height) {
+b2Body* CarParkingView::createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParking_BoxSize size) {
     // Every piece weighs 1 and never turns, without friction or bounce: what older versions of the physics engine
     // gave a body without density, which this one leaves massless and so immovable.
-    const float area = width * height / (kCarParkingPointsPerMetre * kCarParkingPointsPerMetre);
-    return createBoxBody(true, centre, width, height, kPieceMass / area, 0.0f, 0.0f);
+    const CarParking_BoxSize box = boxAtLeast(size, picture);
+    const float area = box.width * box.height / (kCarParkingPointsPerMetre * kCarParkingPointsPerMetre);
+    return createBoxBody(true, centre, box, kPieceMass / area, 0.0f, 0.0f);
 }
 
 void CarParkingView::joinAlong(b2Body* base, b2Body* piece, float axisX, float axisY) {
@@ -256,9 +276,8 @@ void CarParkingView::createSides() {
         sprite->setFlippedX(wall.mirrored);
         sprite->setTag(wall.tag);
         const eng::Size size = sprite->getContentSize();
-        const CarParking_BoxSize box = carParkingWallBox(wall.box, size.width, size.height);
-        b2Body* body = createBoxBody(false, sprite->getPosition(), box.width, box.height, kWallDensity, kWallFriction,
-                                     kWallRestitution);
+        const CarParking_BoxSize box = boxAtLeast(carParkingWallBox(wall.box, size.width, size.height), wall.picture);
+        b2Body* body = createBoxBody(false, sprite->getPosition(), box, kWallDensity, kWallFriction, kWallRestitution);
         m_walls[i] = sprite;
         m_wallBodies[i] = body;
         m_shown.push_back({sprite, body});
@@ -285,8 +304,8 @@ void CarParkingView::createCars() {
 }
 
 CarParkingView::Piece CarParkingView::createCar(const CarParking_Car& car, bool vertical) {
-    eng::Sprite* sprite = addPicture(m_boardLayer, carPicture(car.name, m_carVariant),
-                                     {static_cast<float>(car.x), static_cast<float>(car.y)});
+    const std::string picture = carPicture(car.name, m_carVariant);
+    eng::Sprite* sprite = addPicture(m_boardLayer, picture, {static_cast<float>(car.x), static_cast<float>(car.y)});
     scaleToWindow(sprite);
     sprite->setTag(kPieceTag);
     if (vertical) {
@@ -295,7 +314,8 @@ CarParkingView::Piece CarParkingView::createCar(const CarParking_Car& car, bool 
         sprite->setFlippedX(car.flip != 0);
     }
     const eng::Size size = sprite->getContentSize();
-    b2Body* body = createPieceBody(sprite->getPosition(), size.width - kCarBoxInset, size.height - kCarBoxInset);
+    b2Body* body =
+        createPieceBody(picture, sprite->getPosition(), {size.width - kCarBoxInset, size.height - kCarBoxInset});
     const auto base = static_cast<size_t>(vertical ? CarParking_WallPlace::RightUpper
                                                    : CarParking_WallPlace::RightLower);
     joinAlong(m_wallBodies[base], body, vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f);
@@ -320,6 +340,8 @@ void CarParkingView::createPony() {
     m_ghost = addPicture(m_boardLayer, kPonyPicture, start);
     m_ghost->setRotation(kPonyTurn);
     m_ghost->setTag(kPieceTag);
+    // Unseen until the hint fades it in.
+    m_ghost->setOpacity(0);
     m_ghost->setVisible(View_Sequence == 1);
 
     m_mother = eng::SkeletonAnimation::create(kPonySkeletonJson, kPonySkeletonAtlas);
@@ -332,7 +354,8 @@ void CarParkingView::createPony() {
     }
 
     const eng::Size size = m_pony->getContentSize();
-    m_ponyBody = createPieceBody(start, 2.0f * (size.width + kPonyBoxWidthPad), size.height - kPonyBoxHeightCut);
+    m_ponyBody = createPieceBody(kPonyPicture, start,
+                                 {2.0f * (size.width + kPonyBoxWidthPad), size.height - kPonyBoxHeightCut});
     joinAlong(m_wallBodies[static_cast<size_t>(CarParking_WallPlace::Bottom)], m_ponyBody, 1.0f, 0.0f);
     m_shown.push_back({m_pony, m_ponyBody});
 }
@@ -416,8 +439,7 @@ bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::Event*) {
     if (m_solved) {
         return true;
     }
-    // The touch in this layer's space, not the board's: the piece hit lies 25 points below the finger.
-    const b2Vec2 p = toWorld(Touch_Point);
+    const b2Vec2 p = toWorld(touchOnBoard());
     for (b2Body* body = m_world->GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody) {
             continue;
@@ -443,7 +465,7 @@ bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::Event*) {
 
 void CarParkingView::onTouchesMoved(eng::Touch*, eng::Event*) {
     if (!m_solved && m_dragJoint != nullptr) {
-        m_dragJoint->SetTarget(toWorld(Touch_Point));
+        m_dragJoint->SetTarget(toWorld(touchOnBoard()));
     }
 }
 
@@ -456,6 +478,11 @@ void CarParkingView::onTouchesEnded(eng::Touch*, eng::Event*) {
         m_world->DestroyJoint(m_dragJoint);
         m_dragJoint = nullptr;
     }
+}
+
+// The bodies lie where the board layer shows their pictures, 25 points above this layer's own space.
+eng::Vec2 CarParkingView::touchOnBoard() const {
+    return m_boardLayer->convertToNodeSpace(convertToWorldSpace(Touch_Point));
 }
 
 void CarParkingView::makePiecesDynamic() {

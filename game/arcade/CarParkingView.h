@@ -99,12 +99,15 @@ private:
     void createWorld();
     void createPony();
     Piece createCar(const CarParking_Car& car, bool vertical);
-    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, float width, float height, float density,
+    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, CarParking_BoxSize size, float density,
                           float friction, float restitution);
-    b2Body* createPieceBody(const eng::Vec2& centre, float width, float height);
+    // A piece of mass 1 with a box of at least a few points a side, whatever its picture.
+    b2Body* createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParking_BoxSize size);
     void joinAlong(b2Body* base, b2Body* piece, float axisX, float axisY);
     void solve();
     void makePiecesDynamic();
+    // Touch_Point in the board layer's space, where the bodies are.
+    eng::Vec2 touchOnBoard() const;
 
     setting_panel* m_panel = nullptr;
     Story_View* m_story = nullptr;

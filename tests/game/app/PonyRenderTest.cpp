@@ -1,18 +1,18 @@
-// The pony as drawn: slots shown and hidden by alpha change the picture, and a few poses and looks as pictures.
-//
-// With PONY_SHOT_DIR set, the poses are also written there as PNGs to look at:
-//     PONY_SHOT_DIR=/tmp ctest -R PonyRender
+// The pony as drawn: slots shown and hidden by alpha change the picture, and a few poses and looks, each taken as a
+// screenshot in the harness's folder and compared with the picture before it changed.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Mat4.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kSize = 512;
+// More pixels than a few stray edges: a part of the pony drawn differently.
+constexpr int kSizeablyChanged = 500;
 
 class PonyRenderTest : public ::testing::Test {
 protected:
@@ -59,11 +61,22 @@ protected:
         return p;
     }
 
-    void shot(const std::string& name) {
-        const char* folder = std::getenv("PONY_SHOT_DIR");
-        if (folder != nullptr) {
-            EXPECT_TRUE(m_harness.shot(std::string(folder) + "/" + name));
+    // The screen as written to a PNG in the harness's folder and read back; empty when that failed.
+    std::vector<uint8_t> shot(const std::string& name) {
+        const std::string file = m_harness.getWritablePath() + name;
+        EXPECT_TRUE(m_harness.shot(file)) << name;
+        const std::optional<eng::Image> image = eng::ImageCodec::readFile(file);
+        EXPECT_TRUE(image.has_value()) << name;
+        return image ? image->getPixels() : std::vector<uint8_t>{};
+    }
+    // How many pixels two screenshots of the same size differ in.
+    static int changedPixels(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+        EXPECT_EQ(before.size(), after.size());
+        int changed = 0;
+        for (size_t i = 0; i + 3 < before.size() && i + 3 < after.size(); i += 4) {
+            changed += before[i] != after[i] || before[i + 1] != after[i + 1] || before[i + 2] != after[i + 2];
         }
+        return changed;
     }
 
     void background() {
@@ -112,7 +125,7 @@ TEST_F(PonyRenderTest, PosesAndLooks) {
     small->setScale(-0.2f, 0.2f);
     small->setAnimation(0, "Run", true);
     m_harness.advance(0.3f);
-    shot("pony_poses.png");
+    const std::vector<uint8_t> first = shot("pony_poses.png");
     EXPECT_GT(walking->getBoundingBox().size.height, 250.0f);
 
     walking->setAnimation(0, "Walk_2_Sad", true);
@@ -122,7 +135,7 @@ TEST_F(PonyRenderTest, PosesAndLooks) {
     dirty->setAnimation(0, "Animation_5", false);
     small->setAnimation(0, "Run_Jump_2", true);
     m_harness.advance(0.9f);
-    shot("pony_poses_2.png");
+    EXPECT_GT(changedPixels(first, shot("pony_poses_2.png")), kSizeablyChanged) << "the poses change the picture";
 }
 
 TEST_F(PonyRenderTest, MakeUpCloseUpAndDressUp) {
@@ -140,9 +153,11 @@ TEST_F(PonyRenderTest, MakeUpCloseUpAndDressUp) {
     close->setPosition(1050, -370);
     close->setScale(1.5f);
     m_scene->addChild(close);
+    m_harness.advance(0.1f);
+    const std::vector<uint8_t> bare = shot("pony_bare.png");
     Maintain_MakeUp_DressUp(close);
     m_harness.advance(0.1f);
-    shot("pony_makeup.png");
+    EXPECT_GT(changedPixels(bare, shot("pony_makeup.png")), kSizeablyChanged) << "the make-up shows";
 
     close->removeFromParent();
     Default_Look();
@@ -160,22 +175,26 @@ TEST_F(PonyRenderTest, MakeUpCloseUpAndDressUp) {
     shadow->setScale(0.75f);
     shadow->setColor({159, 128, 191});
     dressed->addChild(shadow, -1);
+    m_harness.advance(0.1f);
+    const std::vector<uint8_t> plain = shot("pony_plain.png");
     Maintain_MakeUp_DressUp(dressed);
     m_harness.advance(0.1f);
-    shot("pony_dressup.png");
+    EXPECT_GT(changedPixels(plain, shot("pony_dressup.png")), kSizeablyChanged) << "the clothes show";
     Default_Look();
 }
 
 TEST_F(PonyRenderTest, BathSpots) {
     background();
     eng::SkeletonAnimation* p = pony(1, Hide_Profile::Bath_Profile, {560, 60}, 0.75f);
+    m_harness.advance(0.1f);
+    const std::vector<uint8_t> clean = shot("pony_clean.png");
     for (const Slot_Family& family : {kSoapFoam, kWaterDrops, kShampooFoam, kManeDirt}) {
         for (int v = 1; v <= family.variants; ++v) {
             EXPECT_TRUE(showSlot(p, slotName(family.format, v)));
         }
     }
     m_harness.advance(0.1f);
-    shot("pony_bath_spots.png");
+    EXPECT_GT(changedPixels(clean, shot("pony_bath_spots.png")), kSizeablyChanged) << "the spots show";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The block puzzle on the headless harness, driven by drags at design points on the virtual clock: the story from
 // house 12 through its seven puzzles to the level-complete popup with mini-game 8 opened; the mini-game's cycle and
-// coins; and the drag rules (one piece at a time, the pony only sideways, the 25-point offset of the touch, nothing
-// after the solve).
+// coins; the first puzzle's ghost; a missing pony picture; and the drag rules (one piece at a time, the pony only
+// sideways, the touch taking the piece where it is seen, quick swipes followed, nothing after the solve).
 #include <gtest/gtest.h>
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,17 @@ namespace {
 
 // Past the solve line, where the child lets the pony go on its last slide.
 constexpr float kPonyOutX = 800.0f;
+// Just short of the solve line, where a quick swipe along the free exit row takes the pony first.
+constexpr float kPonyFreeRunX = 740.0f;
 constexpr int kDragSteps = 6;
 constexpr float kHoldSeconds = 1.2f;
 constexpr float kPlaceTolerance = 1.5f;
+// A quick swipe: half a second of finger travel, then the finger lifts. The piece keeps within kSwipeLag points of
+// the finger on the way and rests within kSwipeTolerance of where the finger lifted once it settles.
+constexpr int kSwipeFrames = 30;
+constexpr float kSwipeLag = 20.0f;
+constexpr float kSwipeTolerance = 8.0f;
+constexpr float kSwipeSettleSeconds = 0.2f;
 // The intro story plays over the first puzzle for about 11 s.
 constexpr float kStorySeconds = 12.0f;
 
@@ -67,11 +76,11 @@ protected:
         return grab();
     }
 
-    // Where to put a finger to take hold of a point of the board: the view reads touches in its own space, so the
-    // board point is taken as a point of the view.
+    // Where to put a finger to take hold of a point of the board: over that point as the board shows it.
     eng::Vec2 fingerFor(CarParkingView* view, const eng::Vec2& board) const {
-        return view->convertToWorldSpace(board);
+        return view->getBoardLayer()->convertToWorldSpace(board);
     }
+    // A slow drag: the finger moves in a few steps, rests until the piece has caught up, and lifts.
     void drag(CarParkingView* view, const eng::Vec2& fromBoard, const eng::Vec2& toBoard) {
         const eng::Vec2 from = fingerFor(view, fromBoard);
         const eng::Vec2 to = fingerFor(view, toBoard);
@@ -83,6 +92,39 @@ protected:
         h.advance(kHoldSeconds);
         h.release(to.x, to.y);
     }
+    // The share of its way a swiping finger has gone at share t of the swipe's time: it speeds up over the first
+    // fifth, keeps its speed and slows down over the last fifth.
+    static float swipeTravel(float t) {
+        constexpr float ramp = 0.2f;
+        constexpr float top = 1.0f / (1.0f - ramp);  // the speed in between, in ways per swipe
+        if (t < ramp) {
+            return top * t * t / (2.0f * ramp);
+        }
+        if (t > 1.0f - ramp) {
+            return 1.0f - top * (1.0f - t) * (1.0f - t) / (2.0f * ramp);
+        }
+        return top * (t - ramp / 2.0f);
+    }
+    // A quick swipe: the finger moves every frame for half a second and lifts at once. Returns the farthest the
+    // piece's centre fell behind the finger on the way, in points.
+    float swipe(CarParkingView* view, eng::Sprite* piece, const eng::Vec2& fromBoard, const eng::Vec2& toBoard) {
+        const eng::Vec2 from = fingerFor(view, fromBoard);
+        const eng::Vec2 to = fingerFor(view, toBoard);
+        const eng::Vec2 grip = fromBoard - piece->getPosition();
+        h.press(from.x, from.y);
+        float lag = 0.0f;
+        for (int frame = 1; frame <= kSwipeFrames; ++frame) {
+            const eng::Vec2 at = from + (to - from) * swipeTravel(static_cast<float>(frame) / kSwipeFrames);
+            h.move(at.x, at.y);
+            if (view->isSolved()) {
+                break;
+            }
+            const eng::Vec2 under = view->getBoardLayer()->convertToNodeSpace(at) - grip;
+            lag = std::max(lag, (under - piece->getPosition()).length());
+        }
+        h.release(to.x, to.y);
+        return lag;
+    }
     bool stored(const std::string& key) const { return eng::Settings::getInstance().getBool(key, false); }
     int coins() const { return eng::Settings::getInstance().getInt("Total_Coin", 0); }
     bool shows(const char* texture) const {
@@ -90,9 +132,9 @@ protected:
         return title != nullptr && title->getTexture() == eng::TextureCache::getInstance()->addImage(texture);
     }
 
-    // Plays a shortest solution with the finger, each piece dragged from its centre to its new cells, the pony
-    // on past the line at the end.
-    void solveByHand(CarParkingView* view) {
+    // Plays a shortest solution with the finger, each piece dragged (or swiped, when `quick`) from its centre to
+    // its new cells, the pony on past the line at the end.
+    void solveByHand(CarParkingView* view, bool quick = false) {
         std::vector<std::string> problems;
         const CarParking_Grid grid = placeCarParkingLevel(view->getLevel(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
@@ -118,15 +160,29 @@ protected:
                 target.y = static_cast<float>(kCarParkingBottom) + along;
             }
             const bool last = move + 1 == solution->size();
+            if (last && quick) {
+                // The pony's way out is free: a long swipe along it first, and it rests where the finger lifts.
+                const eng::Vec2 along(kPonyFreeRunX, target.y);
+                EXPECT_LT(swipe(view, sprite, sprite->getPosition(), along), kSwipeLag);
+                h.advance(kSwipeSettleSeconds);
+                EXPECT_NEAR(sprite->getPositionX(), along.x, kSwipeTolerance);
+            }
             if (last) {
                 target.x = kPonyOutX;
             }
-            drag(view, sprite->getPosition(), target);
+            const float tolerance = quick ? kSwipeTolerance : kPlaceTolerance;
+            if (quick) {
+                const float lag = swipe(view, sprite, sprite->getPosition(), target);
+                EXPECT_LT(lag, kSwipeLag) << "move " << move;
+                h.advance(kSwipeSettleSeconds);
+            } else {
+                drag(view, sprite->getPosition(), target);
+            }
             if (last) {
                 break;
             }
-            ASSERT_NEAR(sprite->getPositionX(), target.x, kPlaceTolerance) << "move " << move;
-            ASSERT_NEAR(sprite->getPositionY(), target.y, kPlaceTolerance) << "move " << move;
+            ASSERT_NEAR(sprite->getPositionX(), target.x, tolerance) << "move " << move;
+            ASSERT_NEAR(sprite->getPositionY(), target.y, tolerance) << "move " << move;
         }
         h.frames(2);
         ASSERT_TRUE(view->isSolved());
@@ -225,6 +281,45 @@ TEST_F(CarParkingViewTest, MiniGamePuzzlesPayCoinsAndComeRoundAfterTwentyFive) {
     EXPECT_TRUE(view->getGhost()->isVisible());
 }
 
+// The ghost of the first puzzle waits unseen through the countdown, shows only while the hint runs (three slides
+// from 4 s on, 2.1 s each) and is gone again after it.
+TEST_F(CarParkingViewTest, TheGhostShowsOnlyWithTheHint) {
+    Yes_Open_MiniGame = true;
+    CarParkingView* view = start();
+    ASSERT_EQ(View_Sequence, 1);
+    eng::Sprite* ghost = view->getGhost();
+    const float hintStarts = CarParkingView::kCountDownDelay + 3.0f;
+    int mostBefore = 0;
+    while (h.getTime() < hintStarts - 0.05) {
+        h.frames(3);
+        mostBefore = std::max(mostBefore, static_cast<int>(ghost->getOpacity()));
+    }
+    EXPECT_EQ(mostBefore, 0);
+    int mostDuring = 0;
+    while (h.getTime() < hintStarts + 3 * 2.1 - 0.1) {
+        h.frames(3);
+        mostDuring = std::max(mostDuring, static_cast<int>(ghost->getOpacity()));
+    }
+    EXPECT_EQ(mostDuring, 255);
+    h.advance(0.5f);
+    EXPECT_EQ(ghost->getOpacity(), 0);
+}
+
+// With the pony's picture missing, its placeholder would make the pony's box 16 points less than nothing high:
+// the box is kept to a few points instead, the log says so, and the pony is dragged as usual.
+TEST_F(CarParkingViewTest, AMissingPonyPictureStillGivesAPonyToDrag) {
+    auto* cache = eng::TextureCache::getInstance();
+    cache->addTexture(cache->getPlaceholder(), "Top_Pony_Character.png");
+    View_Sequence = 1;
+    CarParkingView* view = start();
+    EXPECT_TRUE(h.logContains("CarParkingView: the box of Top_Pony_Character.png"));
+    eng::Sprite* pony = view->getPony();
+    const eng::Vec2 start = pony->getPosition();
+    drag(view, start, start - eng::Vec2(60.0f, 0.0f));
+    EXPECT_NEAR(pony->getPositionX(), start.x - 60.0f, kPlaceTolerance);
+    cache->removeTextureForKey("Top_Pony_Character.png");
+}
+
 TEST_F(CarParkingViewTest, StoryPuzzleNumbersOutsideTwoToSevenOpenTheIntro) {
     View_Sequence = 7;
     CarParkingView* view = start();
@@ -268,23 +363,52 @@ TEST_F(CarParkingDragTest, ATouchOnEmptyGroundHoldsEveryPieceStillUntilItLifts) 
     EXPECT_EQ(staticPieces(), walls);
 }
 
-TEST_F(CarParkingDragTest, TheTouchCountsTwentyFivePointsLowerThanTheBoardShowsIt) {
+// The finger takes the piece it is on as the child sees it: inside the picture's edges on screen it holds the
+// piece, just outside them it holds nothing.
+TEST_F(CarParkingDragTest, ATouchTakesThePieceWhereItIsSeen) {
     eng::Sprite* car = view->getVerticalCar(1);
-    const float top = car->getPositionY() + car->getContentSize().height / 2.0f;
-    const float bottom = car->getPositionY() - car->getContentSize().height / 2.0f;
-    const float rise = CarParkingView::kBoardRise;
-    // On screen the picture spans board y + 25; 10 points inside its top edge is 15 above its box.
-    const eng::Vec2 nearTop = view->getBoardLayer()->convertToWorldSpace({car->getPositionX(), top - 10.0f});
-    h.press(nearTop.x, nearTop.y);
-    EXPECT_FALSE(view->isDragging());
-    h.release(nearTop.x, nearTop.y);
-    // 10 points below the picture on screen is 15 inside its box.
-    const eng::Vec2 belowPicture = view->convertToWorldSpace({car->getPositionX(), bottom + rise - 10.0f});
-    ASSERT_LT(belowPicture.y, view->getBoardLayer()->convertToWorldSpace({0.0f, bottom}).y);
-    h.press(belowPicture.x, belowPicture.y);
-    EXPECT_TRUE(view->isDragging());
-    h.release(belowPicture.x, belowPicture.y);
-    EXPECT_FALSE(view->isDragging());
+    const float half = car->getContentSize().height / 2.0f;
+    struct Case {
+        const char* what;
+        float fromCentre;
+        bool holds;
+    };
+    for (const Case& c : {Case{"inside the top edge", half - 8.0f, true}, Case{"inside the bottom edge", 8.0f - half, true},
+                          Case{"just above", half + 8.0f, false}, Case{"just below", -half - 8.0f, false}}) {
+        const eng::Vec2 finger = fingerFor(view, car->getPosition() + eng::Vec2(0.0f, c.fromCentre));
+        h.press(finger.x, finger.y);
+        EXPECT_EQ(view->isDragging(), c.holds) << c.what;
+        h.release(finger.x, finger.y);
+        EXPECT_FALSE(view->isDragging()) << c.what;
+    }
+}
+
+TEST_F(CarParkingDragTest, QuickSwipesSolveThePuzzleWithThePiecesKeepingUpWithTheFinger) {
+    h.advance(0.5f);
+    ASSERT_NO_FATAL_FAILURE(solveByHand(view, true));
+}
+
+// A piece swiped past what stands in its way stops against it and rests there: the car beside the pony down into
+// the wall below and up into the wall above, and the pony into that car.
+TEST_F(CarParkingDragTest, AQuickSwipeStopsWhereTheWallsAndOtherPiecesStandInTheWay) {
+    eng::Sprite* car = view->getVerticalCar(1);
+    eng::Sprite* pony = view->getPony();
+    const float half = car->getContentSize().height / 2.0f;
+    const float onBottomWall = static_cast<float>(kCarParkingBottom) + half;
+    const float underTopWall = static_cast<float>(kCarParkingBottom + kCarParkingRows * kCarParkingCell) - half;
+    const float ponyAtStart = pony->getPositionX();
+    ASSERT_GT(car->getPositionY() + half, pony->getPositionY()) << "the car stands in the pony's way";
+
+    swipe(view, pony, pony->getPosition(), pony->getPosition() + eng::Vec2(200.0f, 0.0f));
+    h.advance(kSwipeSettleSeconds);
+    // It starts a point or so short of the car.
+    EXPECT_NEAR(pony->getPositionX(), ponyAtStart, 2.0f);
+    swipe(view, car, car->getPosition(), {car->getPositionX(), onBottomWall - 150.0f});
+    h.advance(kSwipeSettleSeconds);
+    EXPECT_NEAR(car->getPositionY(), onBottomWall, 1.0f);
+    swipe(view, car, car->getPosition(), {car->getPositionX(), underTopWall + 150.0f});
+    h.advance(kSwipeSettleSeconds);
+    EXPECT_NEAR(car->getPositionY(), underTopWall, 1.0f);
 }
 
 TEST_F(CarParkingDragTest, ThePonySlidesOnlySideways) {
@@ -317,3 +441,4 @@ TEST_F(CarParkingDragTest, ThePonyAtExactlyTwentyFourMetresSolvesAndLaterTouches
 }
 
 }  // namespace
+

@@ -8,8 +8,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Animation.h"
@@ -56,6 +59,10 @@ protected:
         ASSERT_NE(story, nullptr);
         host->addChild(story, 100);
         Story_Level = story;
+        // The puzzle's popup panel hears the back key beside the overlay.
+        auto* keys = eng::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](eng::KeyCode key, eng::Event*) { panelBackKeys += key == eng::KeyCode::Back; };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, host);
         h.run(scene);
         root = h.findByName(Story_View::kRootName);
         mother = h.findByName<eng::SkeletonAnimation>(Story_View::kMotherName);
@@ -98,6 +105,7 @@ protected:
     eng::Label* big = nullptr;
     eng::Label* small = nullptr;
     int puzzleTaps = 0;
+    int panelBackKeys = 0;
     double openedAt = 0.0;
 };
 
@@ -210,17 +218,24 @@ TEST_F(Story_ViewTest, EndingBringsThemTogetherForOneLine) {
     EXPECT_EQ(UsE_Tag, 2);
 }
 
-TEST_F(Story_ViewTest, CoverTakesEveryTouchAndTheBackKeyUntilTheFadeOutEnds) {
+// The cover keeps every touch off the puzzle until the fade-out ends. The back key is not the overlay's: the story
+// goes on untouched by it, and it reaches the popup panel, which leaves the puzzle.
+TEST_F(Story_ViewTest, CoverTakesEveryTouchUntilTheFadeOutEndsAndLeavesTheBackKeyToThePanel) {
     build(1, 7);
     open();
     h.advance(2.5f);
+    ASSERT_TRUE(story->isKeyBackOn());
     tapPuzzle();
     h.back();
+    EXPECT_EQ(panelBackKeys, 1);
     h.press(100, 700);
     h.move(600, 200);
     h.release(600, 200);
     EXPECT_EQ(puzzleTaps, 0);
     EXPECT_TRUE(at(root, 0, 0));
+    EXPECT_EQ(root->getOpacity(), 255);
+    EXPECT_EQ(playing(mother), "Speech loop");
+    EXPECT_EQ(UsE_Tag, 2);
 
     // The ending closes 1.5 + 3.4 s after opening; touches are kept off the puzzle until the fade-out ends.
     const float done = Story_View::kFadeSeconds + spellSeconds(3);
@@ -231,6 +246,7 @@ TEST_F(Story_ViewTest, CoverTakesEveryTouchAndTheBackKeyUntilTheFadeOutEnds) {
     advanceTo(done + Story_View::kFadeSeconds + 0.1f);
     tapPuzzle();
     EXPECT_EQ(puzzleTaps, 1);
+    EXPECT_TRUE(parked(root));
 }
 
 TEST_F(Story_ViewTest, OnlyModesOneAndZeroDoAnything) {
