@@ -3,25 +3,53 @@
 #include <array>
 
 #include "engine/core/Types.h"
+#include "game/bubble/Bubble_Tags.h"
 
 namespace eng {
 class Node;
 class Sprite;
 }  // namespace eng
 
-class Bubble_Game;
+class Bubble_Field;
+class Bubble_Host;
 
 // What gives a bubble level its goal and reward besides the score: the cats that ride on balls and are freed when
 // their ball leaves the board (all freed wins a level without a boss), the coin balls that pay 5 coins into the
 // stored total (both games), and the boss at the top of the board that wakes when the board comes near, throws
 // balls under the lowest ball every few shots, hides behind a cover that takes hits and ends the level when the
-// shot reaches it. State lives in the game's members (catCells, bossLife, bossBallCells, ...).
+// shot reaches it.
 class Bubble_Cats final {
 public:
     static constexpr int kCoinBallPay = 5;
     static constexpr int kMaxHitPoints = 3;
 
-    explicit Bubble_Cats(Bubble_Game& game);
+    // The cats of a level and its boss (level game only).
+    struct State {
+        std::array<std::array<int, 2>, Bubble_Tags::kCatSlots> catCells{};  // (row, column), (-1, -1) for none
+        int catTotal = 0;
+        int catFreed = 0;
+        bool isBossLevel = false;
+        bool bossActive = false;
+        bool bossAlarmShown = false;
+        int bossShotCount = 0;
+        int bossShotInterval = 3;
+        bool bossThrowDone = true;
+        int bossMaxLife = 2;
+        int bossLife = 2;
+        int bossThrowColor = 0;
+        std::array<int, 10> bossBallCells{};
+        eng::Sprite* bossSprite = nullptr;
+        eng::Sprite* bossCoverSprite = nullptr;
+    };
+
+    Bubble_Cats(Bubble_Field& field, Bubble_Host& host);
+
+    State& state() { return m_state; }
+    const State& state() const { return m_state; }
+    // A ball the boss threw is still on its way into `cell`.
+    bool isBossBallCell(int cell) const;
+    // A shot or a tool counted towards the awake boss's next throw.
+    void countBossShot();
 
     // Balls the boss throws at once on a level.
     static int bossBallsPerThrow(int level);
@@ -55,7 +83,9 @@ private:
     void placeShotUnderBoss(eng::Vec2 b);
     eng::Sprite* burst(const char* image, eng::Vec2 pos, float factor, int z);
 
-    Bubble_Game& m_game;
+    Bubble_Field& m_field;
+    Bubble_Host& m_host;
+    State m_state;
     std::array<eng::Sprite*, kMaxHitPoints> m_hitMarks{};
     std::array<eng::Sprite*, kMaxHitPoints> m_hitMarksEmpty{};
 };

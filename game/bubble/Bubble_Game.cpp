@@ -126,17 +126,10 @@ const Bubble_Table& bubbleChallengeTable() {
 Bubble_Game::Bubble_Game(const Bubble_Table& table)
     : Screen_Template(bubbleOptions()),
       m_table(table),
-      m_specials(std::make_unique<Bubble_Specials>(*this)),
-      m_items(std::make_unique<Bubble_Items>(*this, *m_specials)),
-      m_cats(std::make_unique<Bubble_Cats>(*this)) {
-    sameBalls.fill(-1);
-    bombBalls.fill(-1);
-    itemBombBalls.fill(-1);
-    removeColorBalls.fill(-1);
-    bossBallCells.fill(-1);
-    for (auto& pair : catCells) {
-        pair = {-1, -1};
-    }
+      m_cats(std::make_unique<Bubble_Cats>(m_field, asHost())),
+      m_specials(std::make_unique<Bubble_Specials>(m_field, asHost(), *m_cats)),
+      m_items(std::make_unique<Bubble_Items>(m_field, asHost(), *m_specials, *m_cats)) {
+    m_match.sameBalls.fill(-1);
 }
 
 Bubble_Game::~Bubble_Game() {
@@ -148,66 +141,9 @@ Bubble_Game::~Bubble_Game() {
     }
 }
 
-// --- Geometry ---
-
-eng::Vec2 Bubble_Game::getBallPosition(int row, int column) const {
-    const BubblePoint p = geometry.getBallPosition(row, column);
-    return {p.x, p.y};
-}
-
-eng::Vec2 Bubble_Game::cellPosition(int cell) const {
-    return getBallPosition(BubbleBoard::rowOf(cell), BubbleBoard::columnOf(cell));
-}
-
-eng::Sprite* Bubble_Game::ballSprite(int cell) const {
-    if (cell < 0 || cell >= BubbleBoard::kCells) {
-        return nullptr;
-    }
-    return dynamic_cast<eng::Sprite*>(const_cast<Bubble_Game*>(this)->getChildByTag(kBallTagBase + cell));
-}
-
-bool Bubble_Game::rowInVisibleBand(int row) const {
-    return geometry.rowCenterY(row) < winSize.height + 200.0f;
-}
-
-bool Bubble_Game::rowInFlushBand(int row) const {
-    const float y = geometry.rowCenterY(row);
-    return y > currentBallPos.y && y < winSize.height + 200.0f;
-}
-
-eng::Sprite* Bubble_Game::addBallSprite(int cell, int value) {
-    const eng::Vec2 p = cellPosition(cell);
-    eng::Sprite* ball = CommonUtiles::newSpriteWidth(ballImage(value), p.x, p.y, this, 1, true, 1.0f);
-    ball->setTag(kBallTagBase + cell);
-    board.setBall(cell, value);
-    return ball;
-}
-
-void Bubble_Game::showBallImage(eng::Sprite* sprite, int value) const {
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->setTexture(ballImage(value));
-    sprite->setScale(widthScale());
-}
-
-void Bubble_Game::removeBallSprite(int cell) {
-    if (eng::Sprite* ball = ballSprite(cell)) {
-        ball->removeFromParentAndCleanup(true);
-    }
-}
-
-int Bubble_Game::dealBall() const {
-    return board.dealBallColor(static_cast<unsigned>(eng::randomEngine()()));
-}
-
-bool Bubble_Game::isBossBallCell(int cell) const {
-    return std::find(bossBallCells.begin(), bossBallCells.end(), cell) != bossBallCells.end();
-}
-
 int Bubble_Game::ownItem() const {
     static constexpr std::array<int, 5> kOwnItemOfCharacter = {4, 0, 2, 6, 5};
-    const int index = std::clamp(characterNumber, 1, 5) - 1;
+    const int index = std::clamp(m_play.characterNumber, 1, 5) - 1;
     return kOwnItemOfCharacter[static_cast<size_t>(index)];
 }
 
@@ -235,22 +171,22 @@ void Bubble_Game::buildContent() {
     getValue();
     setGeometry();
     for (int k = 0; k < kItemCount; ++k) {
-        itemCount[static_cast<size_t>(k)] =
+        itemState().itemCount[static_cast<size_t>(k)] =
             eng::Settings::getInstance().getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
     }
-    const BossBand band = bossBandFor(currentLevel);
-    bossMaxLife = bossLife = band.life;
-    bossShotInterval = band.interval;
+    const BossBand band = bossBandFor(m_play.currentLevel);
+    catState().bossMaxLife = catState().bossLife = band.life;
+    catState().bossShotInterval = band.interval;
     loadBoard();
-    shotVelocity = {0.0f, 30.0f * fScaleN};
+    m_shooter.shotVelocity = {0.0f, 30.0f * fScaleN};
 
     buildDisplay();
     buildBoardSprites();
-    saveKeyValue("int", "target_score", targetScore, false, 0.0);
+    saveKeyValue("int", "target_score", m_play.targetScore, false, 0.0);
     if (m_table.levelGame) {
-        buildBoss();
-        placeCats();
-        m_catTotalLabel->setString(formatInt(catTotal));
+        m_cats->buildBoss();
+        m_cats->placeCats();
+        m_catTotalLabel->setString(formatInt(catState().catTotal));
     }
     dealFirstBalls();
     buildBottom();
@@ -262,56 +198,56 @@ void Bubble_Game::buildContent() {
 void Bubble_Game::getValue() {
     eng::Settings& store = eng::Settings::getInstance();
     if (m_table.levelGame) {
-        currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
-        highScore = store.getInt("highscore" + std::to_string(currentLevel), 0);
-        store.setInt("mapcenter_level", currentLevel);
+        m_play.currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
+        m_play.highScore = store.getInt("highscore" + std::to_string(m_play.currentLevel), 0);
+        store.setInt("mapcenter_level", m_play.currentLevel);
     } else {
-        challengeHighScore = store.getInt("challenge_highscore", 0);
-        shotsLeft = 100;
+        m_play.challengeHighScore = store.getInt("challenge_highscore", 0);
+        m_play.shotsLeft = 100;
     }
-    completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
-    coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
-    characterNumber = store.getInt("character_id", 0) + 1;
+    m_play.completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
+    m_play.coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
+    m_play.characterNumber = store.getInt("character_id", 0) + 1;
     // No level of the table carries the boss: its layouts leave cell 5 to the level's own balls.
-    isBossLevel = false;
+    catState().isBossLevel = false;
 }
 
 void Bubble_Game::setGeometry() {
-    geometry = BubbleGeometry::forWindow(winSize.width, winSize.height, fScaleX);
-    cannonBaseY = 0.14f * winSize.height;
-    shooterLineY = cannonBaseY + 90.0f * fScaleN - i5Width;
-    warnLineY = shooterLineY + 2.0f * geometry.ballSize;
-    readyCenterY = 0.5f * winSize.height;
-    currentBallPos = {0.5f * winSize.width, cannonBaseY + 10.0f * fScaleN - i5Width};
-    nextBallPos = {0.2f * winSize.width, cannonBaseY + 30.0f * fScaleN - i5Width};
+    m_field.geometry = BubbleGeometry::forWindow(winSize.width, winSize.height, fScaleX);
+    m_field.cannonBaseY = 0.14f * winSize.height;
+    m_field.shooterLineY = m_field.cannonBaseY + 90.0f * fScaleN - i5Width;
+    m_field.warnLineY = m_field.shooterLineY + 2.0f * m_field.geometry.ballSize;
+    m_field.readyCenterY = 0.5f * winSize.height;
+    m_field.currentBallPos = {0.5f * winSize.width, m_field.cannonBaseY + 10.0f * fScaleN - i5Width};
+    m_field.nextBallPos = {0.2f * winSize.width, m_field.cannonBaseY + 30.0f * fScaleN - i5Width};
 }
 
 void Bubble_Game::loadBoard() {
     if (m_table.levelGame) {
-        board.loadLevel(currentLevel);
-        if (isBossLevel) {
-            board.setBall(5, kBallStoneFirst);
+        m_field.board.loadLevel(m_play.currentLevel);
+        if (catState().isBossLevel) {
+            m_field.board.setBall(5, kBallStoneFirst);
         }
         for (int slot = 0; slot < kCatSlots; ++slot) {
-            catCells[static_cast<size_t>(slot)] = {gLevelTargetCatPos[currentLevel - 1][slot][0],
-                                                   gLevelTargetCatPos[currentLevel - 1][slot][1]};
+            catState().catCells[static_cast<size_t>(slot)] = {gLevelTargetCatPos[m_play.currentLevel - 1][slot][0],
+                                                   gLevelTargetCatPos[m_play.currentLevel - 1][slot][1]};
         }
-        targetScore = 0;
+        m_play.targetScore = 0;
     } else {
-        board.loadLevel(eng::random(71, 100));
-        targetScore = 7000;
+        m_field.board.loadLevel(eng::random(71, 100));
+        m_play.targetScore = 7000;
     }
 }
 
 void Bubble_Game::buildBoardSprites() {
     for (int cell = 0; cell < BubbleBoard::kLayoutRows * BubbleBoard::kColumns; ++cell) {
-        const int value = board.ballGrid[static_cast<size_t>(cell)];
+        const int value = m_field.board.ballGrid[static_cast<size_t>(cell)];
         if (value <= 0) {
             continue;
         }
-        addBallSprite(cell, value);
+        m_field.addBallSprite(cell, value);
         if (m_table.levelGame) {
-            targetScore += 7;
+            m_play.targetScore += 7;
         }
     }
 }
@@ -332,18 +268,20 @@ void Bubble_Game::buildDisplay() {
     m_checkMark->setPositionX(m_itemButtons[0]->getPositionX());
 
     if (m_table.levelGame) {
-        m_topBar = CommonUtiles::newSpriteWidth("top_ball_pad.png", winW / 2.0f,
-                                                geometry.gridTopY + geometry.ballSize / 2.0f - 4.0f * fScaleX, this,
-                                                1, true, 1.0f);
+        m_topBar = CommonUtiles::newSpriteWidth(
+            "top_ball_pad.png", winW / 2.0f,
+            m_field.geometry.gridTopY + m_field.geometry.ballSize / 2.0f - 4.0f * fScaleX, this, 1, true, 1.0f);
         m_topBar->setAnchorPoint({0.5f, 0.0f});
     }
-    m_warningLine = CommonUtiles::newSpriteWidth("dead_line.png", winW / 2.0f, shooterLineY, this, 0, true, 1.0f);
+    m_warningLine =
+        CommonUtiles::newSpriteWidth("dead_line.png", winW / 2.0f, m_field.shooterLineY, this, 0, true, 1.0f);
     m_warningLine->setVisible(false);
     m_warningLine->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::FadeOut::create(0.2f), eng::DelayTime::create(0.3f), eng::FadeIn::create(0.2f),
                               eng::DelayTime::create(0.3f))));
 
-    m_swapArrow = CommonUtiles::newSpriteWidth("arrow1.png", nextBallPos.x, nextBallPos.y, this, 2, true, 1.4f);
+    m_swapArrow =
+        CommonUtiles::newSpriteWidth("arrow1.png", m_field.nextBallPos.x, m_field.nextBallPos.y, this, 2, true, 1.4f);
     m_swapArrow->runAction(eng::RepeatForever::create(eng::RotateBy::create(3.0f, -360.0f)));
 
     m_cannon = CommonUtiles::newBgSprite("Canon_Move.png", 514.0f, 113.0f - i5Width, this, 2);
@@ -360,7 +298,7 @@ void Bubble_Game::buildInfoPad() {
     const float padY = pad->getPositionY() - pad->getContentSize().height * pad->getScaleY() / 2.0f;
 
     m_coinIcon = CommonUtiles::newSpriteWidth("coin.png", 157.0f, 860.0f + i5Width, this, 6, true, 0.8f);
-    m_coinLabel = eng::Label::createWithBMFont("gold.fnt", formatInt(coinCount));
+    m_coinLabel = eng::Label::createWithBMFont("gold.fnt", formatInt(m_play.coinCount));
     m_coinLabel->setScale(widthScale() * 0.6f);
     m_coinLabel->setPosition(216.0f, 876.0f + i5Width);
     addChild(m_coinLabel, 6);
@@ -372,11 +310,11 @@ void Bubble_Game::buildInfoPad() {
         m_catIcon = CommonUtiles::newSpriteWidth("icon_cat.png", 180.0f * fScaleX, padY, this, 6, true, 0.6f);
         CommonUtiles::newSpriteWidth("slash.png", 250.0f * fScaleX, padY, this, 6, true, 0.8f);
         const float labelY = winH - 12.0f * fScaleX + 125.0f + i5Width;
-        m_catFreedLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catFreed));
+        m_catFreedLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catFreed));
         m_catFreedLabel->setScale(widthScale() * 0.6f);
         m_catFreedLabel->setPosition(225.0f * fScaleX, labelY);
         addChild(m_catFreedLabel, 6);
-        m_catTotalLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catTotal));
+        m_catTotalLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catTotal));
         m_catTotalLabel->setScale(widthScale() * 0.6f);
         m_catTotalLabel->setPosition(270.0f * fScaleX, labelY);
         addChild(m_catTotalLabel, 6);
@@ -385,9 +323,9 @@ void Bubble_Game::buildInfoPad() {
         m_scoreLabel->setScale(widthScale() * 0.25f);
         m_scoreLabel->setPosition(220.0f * fScaleX, 854.0f + i5Width);
         addChild(m_scoreLabel, 6);
-        m_shotsLabel = eng::Label::createWithBMFont("white.fnt", formatInt(shotsLeft));
+        m_shotsLabel = eng::Label::createWithBMFont("white.fnt", formatInt(m_play.shotsLeft));
         m_shotsLabel->setScale(widthScale() * 0.5f);
-        m_shotsLabel->setPosition(nextBallPos.x, nextBallPos.y - 35.0f * fScaleX + 130.0f);
+        m_shotsLabel->setPosition(m_field.nextBallPos.x, m_field.nextBallPos.y - 35.0f * fScaleX + 130.0f);
         addChild(m_shotsLabel, 6);
     }
     buildScoreBar(padY);
@@ -438,18 +376,18 @@ void Bubble_Game::buildItemBar() {
         addChild(menu, 9);
         if (!m_table.levelGame) {
             button->setOpacity(220);
-            button->setEnabled(itemCount[i] >= 1);
+            button->setEnabled(itemState().itemCount[i] >= 1);
         }
         m_itemButtons[i] = button;
 
-        const bool sleeping = itemCount[i] < 1 && k != own;
+        const bool sleeping = itemState().itemCount[i] < 1 && k != own;
         m_itemIcons[i] =
             CommonUtiles::newSpriteWidth(ballImage(31 + k), x, y, this, sleeping ? kSleepingIconZ : kIconZ, true, 1.0f);
         m_itemLocks[i] = CommonUtiles::newSpriteWidth("lock.png", x, y, this, 12, true, 1.0f);
-        m_itemLocks[i]->setVisible(completeLevel < itemUnlockLevel[k] - 1 && k != own);
+        m_itemLocks[i]->setVisible(m_play.completeLevel < itemUnlockLevel[k] - 1 && k != own);
 
         const float top = y + button->getContentSize().height * button->getScaleY() / 2.0f;
-        m_itemLabels[i] = eng::Label::createWithBMFont("white.fnt", formatInt(itemCount[i]));
+        m_itemLabels[i] = eng::Label::createWithBMFont("white.fnt", formatInt(itemState().itemCount[i]));
         m_itemLabels[i]->setScale(widthScale() * 0.6f);
         m_itemLabels[i]->setPosition(x, top + 4.0f * fScaleX);
         addChild(m_itemLabels[i], 32);
@@ -475,12 +413,12 @@ void Bubble_Game::buildBottom() {
 }
 
 void Bubble_Game::dealFirstBalls() {
-    board.getBallTypes();
-    currentValue = dealBall();
-    shotValue = currentValue;
-    nextValue = dealBall();
-    m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(currentValue)), 70.0f, 50.0f, m_cannon, -1,
-                                                true, 1.0f);
+    m_field.board.getBallTypes();
+    m_shooter.currentValue = m_field.dealBall();
+    m_shooter.shotValue = m_shooter.currentValue;
+    m_shooter.nextValue = m_field.dealBall();
+    m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(m_shooter.currentValue)), 70.0f, 50.0f,
+                                                m_cannon, -1, true, 1.0f);
     generateNextBall();
     scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_table.readyDelay, "onReadyTimer");
 }
@@ -514,7 +452,7 @@ void Bubble_Game::backCallBack(eng::Ref* sender) {
         }
         return;
     }
-    onItemButton(item->getTag());
+    m_items->onItemButton(item->getTag());
 }
 
 void Bubble_Game::saveKeyValue(const std::string& type, const std::string& key, int intValue, bool boolValue,
@@ -535,11 +473,11 @@ void Bubble_Game::Update_Coin_Item() {
     m_coinLabel->setString(formatInt(store.getInt("Total_Coin", 0)));
     for (int k = 0; k < kItemCount; ++k) {
         const size_t i = static_cast<size_t>(k);
-        itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
-        m_itemLabels[i]->setString(formatInt(itemCount[i]));
+        itemState().itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
+        m_itemLabels[i]->setString(formatInt(itemState().itemCount[i]));
         // An item bought in the shop is at hand at once: its icon comes up from under its pad and, in the
         // challenge, whose empty items start disabled, its button takes taps.
-        if (gameReady && itemCount[i] >= 1) {
+        if (m_play.gameReady && itemState().itemCount[i] >= 1) {
             if (m_itemIcons[i]->getLocalZOrder() == kSleepingIconZ) {
                 reorderChild(m_itemIcons[i], kIconZ);
             }
@@ -559,23 +497,23 @@ void Bubble_Game::openShop() {
 // --- Ready animation ---
 
 void Bubble_Game::onReadyTimer(float) {
-    const float D = geometry.ballSize;
+    const float D = m_field.geometry.ballSize;
     const float overshoot = D * static_cast<float>(m_table.readyOvershootBalls);
-    const float rows = static_cast<float>(board.getAllBallHeight());
-    const float lift = overshoot + rows * geometry.rowHeight - (winSize.height - readyCenterY);
+    const float rows = static_cast<float>(m_field.board.getAllBallHeight());
+    const float lift = overshoot + rows * m_field.geometry.rowHeight - (winSize.height - m_field.readyCenterY);
     const float v = kDropSpeed * fScaleN;
     const auto readyMove = [&] {
         return eng::Sequence::create(eng::MoveBy::create(lift / v, {0.0f, lift}),
                                      eng::MoveBy::create(2.0f * overshoot / v, {0.0f, -overshoot}));
     };
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
-            if (eng::Sprite* ball = ballSprite(cell)) {
+        if (m_field.board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = m_field.ballSprite(cell)) {
                 ball->runAction(readyMove());
             }
         }
     }
-    for (eng::Sprite* rider : {bossSprite, bossCoverSprite}) {
+    for (eng::Sprite* rider : {catState().bossSprite, catState().bossCoverSprite}) {
         if (rider != nullptr) {
             rider->runAction(readyMove());
         }
@@ -587,7 +525,7 @@ void Bubble_Game::onReadyTimer(float) {
         runAction(eng::Sequence::create(eng::DelayTime::create(lift / v + 2.0f * overshoot / v),
                                         eng::CallFunc::create([this] { onGameReadyEnd(); })));
     }
-    geometry.gridTopY += lift - overshoot;
+    m_field.geometry.gridTopY += lift - overshoot;
 }
 
 void Bubble_Game::onGameReadyEnd() {
@@ -595,7 +533,7 @@ void Bubble_Game::onGameReadyEnd() {
     Touch_Enable();
     scheduleUpdate();
     schedule([this](float dt) { checkCollisionTimer(dt); }, "checkCollisionTimer");
-    gameReady = true;
+    m_play.gameReady = true;
     CommonUtiles::playBtnClkSound(11);
     eng::Sprite* go = CommonUtiles::newSpriteWidth("ready_go.png", winSize.width / 2.0f, winSize.height / 2.0f, this,
                                                    2, true, 1.0f);
@@ -613,37 +551,37 @@ void Bubble_Game::update(float dt) {
     if (Resume_Value) {
         return;
     }
-    if (descentTimer >= kDescentInterval) {
-        ++descentSteps;
+    if (m_play.descentTimer >= kDescentInterval) {
+        ++m_play.descentSteps;
         moveTopPanel();
-        descentTimer = 0.0f;
+        m_play.descentTimer = 0.0f;
     }
-    descentTimer += dt;
+    m_play.descentTimer += dt;
 
     // Only a ball at rest shows where row 0 is: a landing ball, a pushed one or one still dropping into place would
     // drag the whole board's geometry (the aim line, the lose line) along with it.
     for (int cell = 0; cell < BubbleBoard::kColumns; ++cell) {
-        const eng::Sprite* ball = ballSprite(cell);
+        const eng::Sprite* ball = m_field.ballSprite(cell);
         if (ball != nullptr && ball->getNumberOfRunningActions() == 0) {
-            geometry.gridTopY = ball->getPositionY();
+            m_field.geometry.gridTopY = ball->getPositionY();
             break;
         }
     }
-    m_radialTimer->setPercentage(static_cast<float>(std::min(descentSteps, kRadialFullSteps)) * 100.0f /
+    m_radialTimer->setPercentage(static_cast<float>(std::min(m_play.descentSteps, kRadialFullSteps)) * 100.0f /
                                  static_cast<float>(kRadialFullSteps));
     moveShot();
 
-    const int lowestCell = board.lowestOccupiedCell();
+    const int lowestCell = m_field.board.lowestOccupiedCell();
     const int lowestRow = lowestCell < 0 ? -1 : BubbleBoard::rowOf(lowestCell);
-    const float lowestY = geometry.gridTopY - static_cast<float>(lowestRow) * geometry.rowHeight;
-    m_warningLine->setVisible(lowestY < warnLineY);
-    if (lowestY < shooterLineY) {
+    const float lowestY = m_field.geometry.gridTopY - static_cast<float>(lowestRow) * m_field.geometry.rowHeight;
+    m_warningLine->setVisible(lowestY < m_field.warnLineY);
+    if (lowestY < m_field.shooterLineY) {
         showGameOver(false);
         return;
     }
-    const bool bossAllows = !isBossLevel || geometry.gridTopY > winSize.height - 120.0f * fScaleX;
-    if (bossAllows && lowestY > 2.0f * geometry.rowHeight + readyCenterY && boardSettled && !fastDropping &&
-        getChildByTag(kShotTag) == nullptr) {
+    const bool bossAllows = !catState().isBossLevel || m_field.geometry.gridTopY > winSize.height - 120.0f * fScaleX;
+    if (bossAllows && lowestY > 2.0f * m_field.geometry.rowHeight + m_field.readyCenterY && m_play.boardSettled &&
+        !m_play.fastDropping && getChildByTag(kShotTag) == nullptr) {
         startFastDrop(lowestY);
     }
 }
@@ -652,20 +590,20 @@ void Bubble_Game::moveShot() {
     if (m_shot == nullptr) {
         return;
     }
-    if (shotVelocity.y < 0.1f * fScaleX) {
-        shotVelocity.y = 0.1f * fScaleX;
+    if (m_shooter.shotVelocity.y < 0.1f * fScaleX) {
+        m_shooter.shotVelocity.y = 0.1f * fScaleX;
     }
-    eng::Vec2 p = m_shot->getPosition() + shotVelocity;
-    if (shotValue != kBallFire) {
-        const float right = winSize.width - geometry.gridLeftX;
-        if (p.x < geometry.gridLeftX) {
+    eng::Vec2 p = m_shot->getPosition() + m_shooter.shotVelocity;
+    if (m_shooter.shotValue != kBallFire) {
+        const float right = winSize.width - m_field.geometry.gridLeftX;
+        if (p.x < m_field.geometry.gridLeftX) {
             CommonUtiles::playBtnClkSound(15);
-            p.x = geometry.gridLeftX;
-            shotVelocity.x = -shotVelocity.x;
+            p.x = m_field.geometry.gridLeftX;
+            m_shooter.shotVelocity.x = -m_shooter.shotVelocity.x;
         } else if (p.x > right) {
             CommonUtiles::playBtnClkSound(15);
             p.x = right;
-            shotVelocity.x = -shotVelocity.x;
+            m_shooter.shotVelocity.x = -m_shooter.shotVelocity.x;
         }
     }
     m_shot->setPosition(p);
@@ -674,9 +612,9 @@ void Bubble_Game::moveShot() {
         box.getMinY() > winSize.height + 200.0f) {
         m_shot->removeFromParentAndCleanup(true);
         m_shot = nullptr;
-        boardSettled = true;
+        m_play.boardSettled = true;
         // The challenge ends after the drop that follows its last shot; a last shot that meets no ball has no drop.
-        if (!m_table.levelGame && shotsLeft <= 0) {
+        if (!m_table.levelGame && m_play.shotsLeft <= 0) {
             showGameOver(true);
         }
     }
@@ -684,8 +622,8 @@ void Bubble_Game::moveShot() {
 
 void Bubble_Game::lowerBoard(float dy) {
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
-            if (eng::Sprite* ball = ballSprite(cell)) {
+        if (m_field.board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = m_field.ballSprite(cell)) {
                 ball->setPositionY(ball->getPositionY() - dy);
             }
         }
@@ -695,50 +633,50 @@ void Bubble_Game::lowerBoard(float dy) {
             mark->setPositionY(mark->getPositionY() - dy);
         }
     }
-    for (eng::Sprite* rider : {m_topBar, bossSprite, bossCoverSprite}) {
+    for (eng::Sprite* rider : {m_topBar, catState().bossSprite, catState().bossCoverSprite}) {
         if (rider != nullptr) {
             rider->setPositionY(rider->getPositionY() - dy);
         }
     }
-    geometry.gridTopY -= dy;
+    m_field.geometry.gridTopY -= dy;
 }
 
 void Bubble_Game::moveTopPanel() {
-    if (Resume_Value || fastDropping) {
+    if (Resume_Value || m_play.fastDropping) {
         return;
     }
-    const float step = m_table.levelGame ? descentStepFor(currentLevel) * fScaleX : 0.4f * fScaleY;
+    const float step = m_table.levelGame ? descentStepFor(m_play.currentLevel) * fScaleX : 0.4f * fScaleY;
     lowerBoard(step);
-    onBoardDescended();
+    m_cats->onBoardDescended();
 }
 
 void Bubble_Game::startFastDrop(float lowestY) {
-    fastDropping = true;
-    const float drop = lowestY - readyCenterY;
+    m_play.fastDropping = true;
+    const float drop = lowestY - m_field.readyCenterY;
     const float t = 2.0f * drop / (kDropSpeed * fScaleN);
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        if (board.ballGrid[static_cast<size_t>(cell)] > 0) {
-            if (eng::Sprite* ball = ballSprite(cell)) {
-                ball->runAction(eng::MoveTo::create(t, cellPosition(cell) - eng::Vec2(0.0f, drop)));
+        if (m_field.board.ballGrid[static_cast<size_t>(cell)] > 0) {
+            if (eng::Sprite* ball = m_field.ballSprite(cell)) {
+                ball->runAction(eng::MoveTo::create(t, m_field.cellPosition(cell) - eng::Vec2(0.0f, drop)));
             }
         }
     }
-    for (eng::Sprite* rider : {bossSprite, bossCoverSprite}) {
+    for (eng::Sprite* rider : {catState().bossSprite, catState().bossCoverSprite}) {
         if (rider != nullptr) {
             rider->runAction(eng::MoveBy::create(t, {0.0f, -drop}));
         }
     }
     // While every ball moves no row-0 ball anchors the board, so its geometry is set to where the balls end.
-    const float settledTop = geometry.gridTopY - drop;
+    const float settledTop = m_field.geometry.gridTopY - drop;
     if (m_topBar != nullptr) {
         m_topBar->runAction(eng::Sequence::create(eng::MoveBy::create(t, {0.0f, -drop}),
                                                   eng::CallFunc::create([this, settledTop] {
-                                                      geometry.gridTopY = settledTop;
+                                                      m_field.geometry.gridTopY = settledTop;
                                                       onBallsFastMoveDownEnd();
                                                   })));
     } else {
         runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this, settledTop] {
-                                            geometry.gridTopY = settledTop;
+                                            m_field.geometry.gridTopY = settledTop;
                                         }),
                                         eng::DelayTime::create(0.5f),
                                         eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
@@ -749,13 +687,13 @@ void Bubble_Game::onBallsFastMoveDownEnd() {
     if (!m_table.levelGame) {
         refillBoard();
     }
-    fastDropping = false;
+    m_play.fastDropping = false;
 }
 
 void Bubble_Game::refillBoard() {
     static constexpr int kRefillRows = 20;
     static constexpr int kShift = kRefillRows * BubbleBoard::kColumns;
-    const int lowest = board.lowestOccupiedCell();
+    const int lowest = m_field.board.lowestOccupiedCell();
     if (lowest >= 0 && BubbleBoard::rowOf(lowest) >= 17) {
         return;
     }
@@ -763,29 +701,29 @@ void Bubble_Game::refillBoard() {
     // new balls, and a ball sprite already out of the board would stand in a cell that gets a new ball.
     stopEffects();
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        if (board.ballLogic[static_cast<size_t>(cell)] <= 0) {
-            removeBallSprite(cell);
-            board.ballGrid[static_cast<size_t>(cell)] = 0;
+        if (m_field.board.ballLogic[static_cast<size_t>(cell)] <= 0) {
+            m_field.removeBallSprite(cell);
+            m_field.board.ballGrid[static_cast<size_t>(cell)] = 0;
         }
     }
     if (lowest >= 0) {
         const int lastRow = BubbleBoard::rowOf(lowest);
-        board.moveRowsDown(lastRow, kRefillRows);
+        m_field.board.moveRowsDown(lastRow, kRefillRows);
         for (int cell = lastRow * BubbleBoard::kColumns + BubbleBoard::kColumns - 1; cell >= 0; --cell) {
-            if (board.ballLogic[static_cast<size_t>(cell)] > 0) {
-                if (eng::Sprite* ball = ballSprite(cell)) {
+            if (m_field.board.ballLogic[static_cast<size_t>(cell)] > 0) {
+                if (eng::Sprite* ball = m_field.ballSprite(cell)) {
                     ball->setTag(kBallTagBase + cell + kShift);
                 }
             }
         }
     }
-    geometry.gridTopY += static_cast<float>(kRefillRows) * geometry.rowHeight;
-    board.loadLayoutRows(eng::random(71, 130), kRefillRows);
+    m_field.geometry.gridTopY += static_cast<float>(kRefillRows) * m_field.geometry.rowHeight;
+    m_field.board.loadLayoutRows(eng::random(71, 130), kRefillRows);
     for (int cell = 0; cell < kShift; ++cell) {
-        removeBallSprite(cell);
-        const int value = board.ballLogic[static_cast<size_t>(cell)];
+        m_field.removeBallSprite(cell);
+        const int value = m_field.board.ballLogic[static_cast<size_t>(cell)];
         if (value > 0) {
-            addBallSprite(cell, value);
+            m_field.addBallSprite(cell, value);
         }
     }
 }

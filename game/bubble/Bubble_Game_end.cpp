@@ -131,22 +131,22 @@ void Bubble_Game::showBombEffect(eng::Vec2) {
 }
 
 void Bubble_Game::setCoinValue(int n) {
-    coinCount = std::clamp(n, 0, kCoinCap);
-    saveKeyValue("int", "Total_Coin", coinCount, false, 0.0);
-    m_coinLabel->setString(std::to_string(coinCount));
+    m_play.coinCount = std::clamp(n, 0, kCoinCap);
+    saveKeyValue("int", "Total_Coin", m_play.coinCount, false, 0.0);
+    m_coinLabel->setString(std::to_string(m_play.coinCount));
 }
 
 void Bubble_Game::setCurrentCatCount(int n) {
-    catFreed = std::max(n, 0);
+    catState().catFreed = std::max(n, 0);
     if (m_catFreedLabel != nullptr) {
-        m_catFreedLabel->setString(std::to_string(catFreed));
+        m_catFreedLabel->setString(std::to_string(catState().catFreed));
     }
 }
 
 void Bubble_Game::setBallCountValue(int n) {
-    shotsLeft = std::max(n, 0);
+    m_play.shotsLeft = std::max(n, 0);
     if (m_shotsLabel != nullptr) {
-        m_shotsLabel->setString(std::to_string(shotsLeft));
+        m_shotsLabel->setString(std::to_string(m_play.shotsLeft));
     }
 }
 
@@ -168,7 +168,7 @@ void Bubble_Game::updateDailyMission(int id) {
 // --- The end ---
 
 void Bubble_Game::showGameOver(bool win) {
-    if (!gameReady) {
+    if (!m_play.gameReady) {
         return;
     }
     unscheduleUpdate();
@@ -178,7 +178,7 @@ void Bubble_Game::showGameOver(bool win) {
     }
     removeChildByTag(kShotTag);
     m_shot = nullptr;
-    gameReady = false;
+    m_play.gameReady = false;
     eng::Settings& store = eng::Settings::getInstance();
     if (!win) {
         CommonUtiles::playBtnClkSound(7);
@@ -194,41 +194,44 @@ void Bubble_Game::showGameOver(bool win) {
     }
     CommonUtiles::playBtnClkSound(6);
     if (m_table.levelGame) {
-        if (completeLevel < currentLevel) {
+        if (m_play.completeLevel < m_play.currentLevel) {
             updateDailyMission(6);
-            ++completeLevel;
-            saveKeyValue("int", "complete_level", completeLevel, false, 0.0);
+            ++m_play.completeLevel;
+            saveKeyValue("int", "complete_level", m_play.completeLevel, false, 0.0);
         }
         const int maxLife = store.getInt("max_life", 5);
         const int life = store.getInt("current_life", 5);
         saveKeyValue("int", "current_life", life < maxLife ? life + 1 : maxLife, false, 0.0);
-        if (score >= highScore) {
-            highScore = score;
-            store.setInt("highscore" + std::to_string(currentLevel), score);
-            if (score >= targetScore) {
-                const int stars = score < targetScore * 3 / 2 ? 1 : score < 2 * targetScore ? 2 : 3;
-                store.setInt("LevelStar" + std::to_string(currentLevel), stars);
+        if (m_play.score >= m_play.highScore) {
+            m_play.highScore = m_play.score;
+            store.setInt("highscore" + std::to_string(m_play.currentLevel), m_play.score);
+            if (m_play.score >= m_play.targetScore) {
+                const int stars = m_play.score < m_play.targetScore * 3 / 2 ? 1
+                                  : m_play.score < 2 * m_play.targetScore   ? 2
+                                                                            : 3;
+                store.setInt("LevelStar" + std::to_string(m_play.currentLevel), stars);
             }
             store.flush();
         }
-    } else if (score > challengeHighScore) {
-        challengeHighScore = score;
-        saveKeyValue("int", "challenge_highscore", score, false, 0.0);
+    } else if (m_play.score > m_play.challengeHighScore) {
+        m_play.challengeHighScore = m_play.score;
+        saveKeyValue("int", "challenge_highscore", m_play.score, false, 0.0);
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(m_table.celebrationDelay),
                                     eng::CallFunc::create([this] { onGameSuccessBallMoveStart(); })));
 }
 
 void Bubble_Game::onGameSuccessBallMoveStart() {
-    board.ballMark.fill(-1);
-    remainingBallCount = 0;
+    m_field.board.ballMark.fill(-1);
+    m_celebration.remainingBallCount = 0;
     const float band = m_table.levelGame ? winSize.height + 200.0f : winSize.height;
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
-        if (board.ballLogic[static_cast<size_t>(cell)] > 0 && geometry.rowCenterY(BubbleBoard::rowOf(cell)) < band) {
-            board.ballMark[static_cast<size_t>(remainingBallCount++)] = cell;
+        if (m_field.board.ballLogic[static_cast<size_t>(cell)] > 0 &&
+            m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell)) < band) {
+            m_field.board.ballMark[static_cast<size_t>(m_celebration.remainingBallCount++)] = cell;
         }
     }
-    m_poppingDone = remainingBallCount == 0;
+    m_poppingDone = m_celebration.remainingBallCount == 0;
     if (!m_poppingDone) {
         schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_table.levelGame ? 0.03f : 0.04f,
                  kSuccessPopTimer);
@@ -240,18 +243,18 @@ void Bubble_Game::onGameSuccessBallMoveStart() {
 }
 
 void Bubble_Game::onGameSuccessBallEffectTimer(float) {
-    if (remainingBallCount > 0) {
-        const int cell = board.ballMark[static_cast<size_t>(remainingBallCount - 1)];
-        if (eng::Sprite* ball = ballSprite(cell)) {
-            const eng::Vec2 pos = cellPosition(cell);
+    if (m_celebration.remainingBallCount > 0) {
+        const int cell = m_field.board.ballMark[static_cast<size_t>(m_celebration.remainingBallCount - 1)];
+        if (eng::Sprite* ball = m_field.ballSprite(cell)) {
+            const eng::Vec2 pos = m_field.cellPosition(cell);
             showBallEffect1(pos);
             showBallEffect2(pos);
             showGetScoreLabelTTF(7, pos);
             ball->removeFromParentAndCleanup(true);
-            board.setBall(cell, 0);
+            m_field.board.setBall(cell, 0);
             addPoints(7);
         }
-        --remainingBallCount;
+        --m_celebration.remainingBallCount;
         return;
     }
     unschedule(kSuccessPopTimer);
@@ -301,18 +304,20 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
         m_swapArrow->removeFromParentAndCleanup(true);
         m_swapArrow = nullptr;
     }
-    successBallCount = std::min(count, static_cast<int>(successBallVX.size()));
-    successBallTime = 0.0f;
-    successBallVX.fill(0.0f);
-    successBallVY.fill(0.0f);
-    for (int i = 0; i < successBallCount; ++i) {
-        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
-                                                         currentBallPos.x, currentBallPos.y, this, 6, true, 1.0f);
+    m_celebration.successBallCount = std::min(count, static_cast<int>(m_celebration.successBallVX.size()));
+    m_celebration.successBallTime = 0.0f;
+    m_celebration.successBallVX.fill(0.0f);
+    m_celebration.successBallVY.fill(0.0f);
+    for (int i = 0; i < m_celebration.successBallCount; ++i) {
+        eng::Sprite* ball =
+            CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
+                                         m_field.currentBallPos.x, m_field.currentBallPos.y, this, 6, true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
         if (m_table.levelGame) {
             const size_t s = static_cast<size_t>(i);
-            successBallVX[s] = fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
-            successBallVY[s] = fScaleX * static_cast<float>(eng::random(600, 999));
+            m_celebration.successBallVX[s] =
+                fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
+            m_celebration.successBallVY[s] = fScaleX * static_cast<float>(eng::random(600, 999));
         } else {
             const float h = fScaleX * static_cast<float>(eng::random(300, 599));
             const float dx = fScaleX * static_cast<float>(eng::random(0, 199)) * (i % 2 == 0 ? -1.0f : 1.0f);
@@ -329,34 +334,35 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
 }
 
 void Bubble_Game::onGameSuccessBallMoveTimer(float dt) {
-    successBallTime += dt;
-    const float T = successBallTime;
+    m_celebration.successBallTime += dt;
+    const float T = m_celebration.successBallTime;
     const float g = 1000.0f * fScaleX;
-    const float left = geometry.gridLeftX;
-    const float right = winSize.width - geometry.gridLeftX;
+    const float left = m_field.geometry.gridLeftX;
+    const float right = winSize.width - m_field.geometry.gridLeftX;
     bool anyLeft = false;
-    for (int i = 0; i < successBallCount; ++i) {
+    for (int i = 0; i < m_celebration.successBallCount; ++i) {
         const size_t s = static_cast<size_t>(i);
         eng::Node* ball = getChildByTag(kSuccessBallTagBase + i);
         if (ball == nullptr) {
             continue;
         }
-        const float v = successBallVY[s];
+        const float v = m_celebration.successBallVY[s];
         const float T0 = v / g;
-        const float y = T <= T0 ? currentBallPos.y + v * T - g / 2.0f * T * T
-                                : currentBallPos.y + v * T0 / 2.0f - (1200.0f * fScaleX) / 2.0f * (T - T0) * (T - T0);
-        float x = ball->getPositionX() + successBallVX[s] * dt;
+        const float y =
+            T <= T0 ? m_field.currentBallPos.y + v * T - g / 2.0f * T * T
+                    : m_field.currentBallPos.y + v * T0 / 2.0f - (1200.0f * fScaleX) / 2.0f * (T - T0) * (T - T0);
+        float x = ball->getPositionX() + m_celebration.successBallVX[s] * dt;
         if (x < left) {
             CommonUtiles::playBtnClkSound(15);
             x = left;
-            successBallVX[s] = -successBallVX[s];
+            m_celebration.successBallVX[s] = -m_celebration.successBallVX[s];
         } else if (x > right) {
             CommonUtiles::playBtnClkSound(15);
             x = right;
-            successBallVX[s] = -successBallVX[s];
+            m_celebration.successBallVX[s] = -m_celebration.successBallVX[s];
         }
         ball->setPosition(x, y);
-        if (y < currentBallPos.y) {
+        if (y < m_field.currentBallPos.y) {
             ongameSuccessOneBallMoveBezierEnd(ball);
             continue;
         }
@@ -387,7 +393,7 @@ void Bubble_Game::resultStep() {
         return;
     }
     for (int j = 0; j < 3; ++j) {
-        if (characterUnlockLevel[j] == currentLevel && currentLevel == completeLevel) {
+        if (characterUnlockLevel[j] == m_play.currentLevel && m_play.currentLevel == m_play.completeLevel) {
             scheduleOnce([this](float) { onShowNewCharacterEnd(); }, 1.0f, "showNewCharacterUnlock");
             return;
         }
@@ -400,10 +406,10 @@ void Bubble_Game::onShowNewCharacterEnd() {
         m_panel->Set_btn_position(2);
     }
     m_shopButton->setOpacity(150);
-    saveKeyValue("int", "current_level", currentLevel + 1, false, 0.0);
+    saveKeyValue("int", "current_level", m_play.currentLevel + 1, false, 0.0);
     const int stars = m_panel != nullptr ? m_panel->Popup_Star_Count : 2;
-    saveKeyValue("int", "Bubble_Shooter_Star_" + std::to_string(currentLevel), stars, false, 0.0);
-    if (currentLevel == 10) {
+    saveKeyValue("int", "Bubble_Shooter_Star_" + std::to_string(m_play.currentLevel), stars, false, 0.0);
+    if (m_play.currentLevel == 10) {
         saveKeyValue("bool", "Minigame_Open_" + std::to_string(kBubbleChallengeMiniGame), 0, true, 0.0);
     }
 }

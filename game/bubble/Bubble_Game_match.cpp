@@ -38,48 +38,45 @@ void fadeAndRemove(eng::Sprite* ball) {
 }  // namespace
 
 void Bubble_Game::addPoints(int points) {
-    score = static_cast<int>(std::min<long long>(static_cast<long long>(score) + points, kScoreCap));
-    setStarValue(targetScore, score);
+    m_play.score = static_cast<int>(std::min<long long>(static_cast<long long>(m_play.score) + points, kScoreCap));
+    setStarValue(m_play.targetScore, m_play.score);
 }
 
 void Bubble_Game::removeSameColorBalls(int cell) {
-    const BubbleCellTest hasSprite = [this](int m) { return hasBallSprite(m); };
-    const int lightning = isExistSpecBallAroundBall(board, cell, kBallLightning, hasSprite);
+    const BubbleCellTest hasSprite = [this](int m) { return m_field.hasBallSprite(m); };
+    const int lightning = isExistSpecBallAroundBall(m_field.board, cell, kBallLightning, hasSprite);
     if (lightning >= 0) {
-        startLightning(lightning, false, m_table.levelGame);
+        m_specials->startLightning(lightning, false, m_table.levelGame);
         removeAllSeperateBalls();
     } else {
-        brokenCell = isExistSpecBallAroundBall(board, cell, kBallBroken, hasSprite);
-        if (brokenCell >= 0 && isColorBall(shotValue)) {
-            startBrokenGrowth(brokenCell);
-        }
+        m_specials->startBrokenGrowth(isExistSpecBallAroundBall(m_field.board, cell, kBallBroken, hasSprite));
     }
-    const BubbleRowTest inBand = [this](int row) { return rowInVisibleBand(row); };
-    std::vector<int> group = getAllSameColorBalls(board, cell, inBand);
+    const BubbleRowTest inBand = [this](int row) { return m_field.rowInVisibleBand(row); };
+    std::vector<int> group = getAllSameColorBalls(m_field.board, cell, inBand);
     // A group too small to pop must not take the lists over from an earlier group that is still popping: that
     // group pops to its end first (its hex neighbours may change colour, so the search runs again).
     if (group.size() < 3 && isScheduled(kPopTimer)) {
         finishRunningPop();
-        group = getAllSameColorBalls(board, cell, inBand);
+        group = getAllSameColorBalls(m_field.board, cell, inBand);
     }
-    sameBallStep = 0;
-    sameBallCount = 0;
+    m_match.sameBallStep = 0;
+    m_match.sameBallCount = 0;
     if (!group.empty()) {
-        sameBalls.fill(-1);
-        std::copy(group.begin(), group.end(), sameBalls.begin());
-        sameBallCount = static_cast<int>(group.size());
+        m_match.sameBalls.fill(-1);
+        std::copy(group.begin(), group.end(), m_match.sameBalls.begin());
+        m_match.sameBallCount = static_cast<int>(group.size());
     }
-    if (sameBallCount < 3) {
-        comboCount = 0;
-        boardSettled = true;
+    if (m_match.sameBallCount < 3) {
+        m_match.comboCount = 0;
+        m_play.boardSettled = true;
     } else {
         unschedule(kPopTimer);
         flush();
-        for (int i = 0; i < sameBallCount; ++i) {
-            board.ballLogic[static_cast<size_t>(sameBalls[static_cast<size_t>(i)])] = 0;
+        for (int i = 0; i < m_match.sameBallCount; ++i) {
+            m_field.board.ballLogic[static_cast<size_t>(m_match.sameBalls[static_cast<size_t>(i)])] = 0;
         }
         schedule([this](float dt) { onOneStepEffectTimer(dt); }, kPopSeconds, kPopTimer);
-        ++comboCount;
+        ++m_match.comboCount;
     }
     removeAllSeperateBalls();
 }
@@ -98,47 +95,48 @@ void Bubble_Game::stopEffects() {
 
 void Bubble_Game::flush() {
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
-        if (board.ballLogic[static_cast<size_t>(cell)] != 0 || !rowInFlushBand(BubbleBoard::rowOf(cell))) {
+        if (m_field.board.ballLogic[static_cast<size_t>(cell)] != 0 ||
+            !m_field.rowInFlushBand(BubbleBoard::rowOf(cell))) {
             continue;
         }
-        if (eng::Sprite* ball = ballSprite(cell)) {
+        if (eng::Sprite* ball = m_field.ballSprite(cell)) {
             const eng::Vec2 pos = ball->getPosition();
             ball->removeFromParentAndCleanup(true);
-            board.ballGrid[static_cast<size_t>(cell)] = 0;
+            m_field.board.ballGrid[static_cast<size_t>(cell)] = 0;
             if (m_table.levelGame) {
-                catHitProcess(cell, pos);
+                m_cats->catHitProcess(cell, pos);
             }
         }
     }
 }
 
 void Bubble_Game::onOneStepEffectTimer(float) {
-    if (sameBallStep < sameBallCount) {
-        const int cell = sameBalls[static_cast<size_t>(sameBallStep)];
-        const eng::Vec2 pos = cellPosition(cell);
-        if (sameBallStep == 0) {
-            messagePos = pos;
+    if (m_match.sameBallStep < m_match.sameBallCount) {
+        const int cell = m_match.sameBalls[static_cast<size_t>(m_match.sameBallStep)];
+        const eng::Vec2 pos = m_field.cellPosition(cell);
+        if (m_match.sameBallStep == 0) {
+            m_match.messagePos = pos;
         }
-        if (eng::Sprite* ball = ballSprite(cell)) {
+        if (eng::Sprite* ball = m_field.ballSprite(cell)) {
             CommonUtiles::playBtnClkSound(14);
             showBallEffect2(pos);
             showGetScoreLabelTTF(7, pos);
             if (m_table.levelGame) {
-                catHitProcess(cell, pos);
+                m_cats->catHitProcess(cell, pos);
             }
-            hexBallProcess(cell);
+            m_specials->hexBallProcess(cell);
             addPoints(7);
-            if (!m_table.levelGame || !isBossBallCell(cell)) {
+            if (!m_table.levelGame || !m_cats->isBossBallCell(cell)) {
                 ball->removeFromParentAndCleanup(true);
-                board.ballGrid[static_cast<size_t>(cell)] = 0;
+                m_field.board.ballGrid[static_cast<size_t>(cell)] = 0;
             }
         }
-        ++sameBallStep;
+        ++m_match.sameBallStep;
         return;
     }
     unschedule(kPopTimer);
-    giveGroupBonus(sameBallCount);
-    boardSettled = true;
+    giveGroupBonus(m_match.sameBallCount);
+    m_play.boardSettled = true;
 }
 
 void Bubble_Game::giveGroupBonus(int size) {
@@ -147,42 +145,42 @@ void Bubble_Game::giveGroupBonus(int size) {
         CommonUtiles::playBtnClkSound(bonus.sound);
     }
     if (bonus.kind >= 0) {
-        showGoodMessage(bonus.kind, messagePos);
+        showGoodMessage(bonus.kind, m_match.messagePos);
     }
     if (bonus.points > 0) {
-        score += bonus.points;
-        setStarValue(targetScore, score);
+        m_play.score += bonus.points;
+        setStarValue(m_play.targetScore, m_play.score);
     }
-    if (comboCount >= 2) {
-        showComboMessage({messagePos.x, messagePos.y - 60.0f * fScaleX}, comboCount - 1);
+    if (m_match.comboCount >= 2) {
+        showComboMessage({m_match.messagePos.x, m_match.messagePos.y - 60.0f * fScaleX}, m_match.comboCount - 1);
     }
 }
 
 void Bubble_Game::removeAllSeperateBalls() {
-    if (board.isTopRowEmpty()) {
+    if (m_field.board.isTopRowEmpty()) {
         clearedBoard();
         return;
     }
-    const std::vector<int> loose = removeLooseBalls(board);
-    if (m_table.levelGame && !bossThrowDone) {
-        bossThrowDone = true;
-        bossShootBalls();
+    const std::vector<int> loose = removeLooseBalls(m_field.board);
+    if (m_table.levelGame && !catState().bossThrowDone) {
+        catState().bossThrowDone = true;
+        m_cats->bossShootBalls();
     }
     for (const int cell : loose) {
-        const eng::Vec2 pos = cellPosition(cell);
+        const eng::Vec2 pos = m_field.cellPosition(cell);
         showGetScoreLabelTTF(7, pos);
         if (m_table.levelGame) {
-            catHitProcess(cell, pos);
+            m_cats->catHitProcess(cell, pos);
         }
-        if (board.ballMark[static_cast<size_t>(cell)] == kBallCoin) {
-            sendCoinToCounter(pos);
+        if (m_field.board.ballMark[static_cast<size_t>(cell)] == kBallCoin) {
+            m_cats->sendCoinToCounter(pos);
         }
         addPoints(7);
-        if (eng::Sprite* ball = ballSprite(cell)) {
+        if (eng::Sprite* ball = m_field.ballSprite(cell)) {
             fadeAndRemove(ball);
         }
     }
-    if (!m_table.levelGame && shotsLeft <= 0) {
+    if (!m_table.levelGame && m_play.shotsLeft <= 0) {
         showGameOver(true);
     }
     redealWaitingBalls();
@@ -191,51 +189,51 @@ void Bubble_Game::removeAllSeperateBalls() {
 void Bubble_Game::clearedBoard() {
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
         const size_t c = static_cast<size_t>(cell);
-        if (board.ballLogic[c] <= 0) {
+        if (m_field.board.ballLogic[c] <= 0) {
             continue;
         }
-        eng::Sprite* ball = ballSprite(cell);
+        eng::Sprite* ball = m_field.ballSprite(cell);
         if (ball == nullptr) {
             continue;
         }
-        const eng::Vec2 pos = cellPosition(cell);
+        const eng::Vec2 pos = m_field.cellPosition(cell);
         fadeAndRemove(ball);
         showGetScoreLabelTTF(7, pos);
         if (m_table.levelGame) {
-            catHitProcess(cell, pos);
+            m_cats->catHitProcess(cell, pos);
         }
-        if (board.ballLogic[c] == kBallCoin) {
-            sendCoinToCounter(pos);
+        if (m_field.board.ballLogic[c] == kBallCoin) {
+            m_cats->sendCoinToCounter(pos);
         }
-        board.setBall(cell, 0);
+        m_field.board.setBall(cell, 0);
         addPoints(7);
     }
     showGameOver(true);
 }
 
 void Bubble_Game::redealWaitingBalls() {
-    board.getBallTypes();
-    if (board.hasBallColor(currentValue)) {
+    m_field.board.getBallTypes();
+    if (m_field.board.hasBallColor(m_shooter.currentValue)) {
         return;
     }
-    if (currentValue <= 30) {
-        currentValue = dealBall();
+    if (m_shooter.currentValue <= 30) {
+        m_shooter.currentValue = m_field.dealBall();
         if (auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag))) {
             const eng::Vec2 scale(current->getScaleX(), current->getScaleY());
-            current->setPosition(currentBallPos);
-            current->setTexture("bubble_" + std::to_string(currentValue) + ".png");
+            current->setPosition(m_field.currentBallPos);
+            current->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
             current->setScale(scale.x, scale.y);
         }
         if (m_cannonBall != nullptr) {
-            m_cannonBall->setTexture("bubble_" + std::to_string(currentValue) + ".png");
+            m_cannonBall->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
         }
     }
-    if (nextValue <= 30) {
-        nextValue = dealBall();
+    if (m_shooter.nextValue <= 30) {
+        m_shooter.nextValue = m_field.dealBall();
         if (auto* next = dynamic_cast<eng::Sprite*>(getChildByTag(kNextBallTag))) {
             const eng::Vec2 scale(next->getScaleX(), next->getScaleY());
-            next->setPosition(nextBallPos);
-            next->setTexture("bubble_" + std::to_string(nextValue) + ".png");
+            next->setPosition(m_field.nextBallPos);
+            next->setTexture("bubble_" + std::to_string(m_shooter.nextValue) + ".png");
             next->setScale(scale.x, scale.y);
         }
     }

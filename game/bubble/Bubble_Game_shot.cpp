@@ -39,15 +39,15 @@ int loadedItemFor(int value) {
 }  // namespace
 
 float Bubble_Game::getMovingValue(eng::Vec2 touch) {
-    const float dx = touch.x - currentBallPos.x;
-    const float dy = touch.y - currentBallPos.y;
+    const float dx = touch.x - m_field.currentBallPos.x;
+    const float dy = touch.y - m_field.currentBallPos.y;
     float len = std::sqrt(dx * dx + dy * dy);
     if (len == 0.0f) {
         len = 1.0f;
     }
-    shotVelocity = {dx * kShotSpeed * fScaleN / len, std::fabs(dy * kShotSpeed * fScaleN / len)};
-    const float vx = shotVelocity.x;
-    const float vy = shotVelocity.y;
+    m_shooter.shotVelocity = {dx * kShotSpeed * fScaleN / len, std::fabs(dy * kShotSpeed * fScaleN / len)};
+    const float vx = m_shooter.shotVelocity.x;
+    const float vy = m_shooter.shotVelocity.y;
     if (vx > 0.0f) {
         return static_cast<float>(90.0 - std::atan(vy / vx) * 180.0 / kPi);
     }
@@ -73,26 +73,26 @@ bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::Event*) {
         return true;
     }
     const float rotation = getMovingValue(p);
-    if (p.y <= shooterLineY) {
-        if (std::fabs(p.x - nextBallPos.x) < kSwapHalfSide * fScaleX &&
-            std::fabs(p.y - nextBallPos.y) < kSwapHalfSide * fScaleX) {
-            swapArmed = true;
+    if (p.y <= m_field.shooterLineY) {
+        if (std::fabs(p.x - m_field.nextBallPos.x) < kSwapHalfSide * fScaleX &&
+            std::fabs(p.y - m_field.nextBallPos.y) < kSwapHalfSide * fScaleX) {
+            m_shooter.swapArmed = true;
         }
         return true;
     }
-    if (itemMode == 5) {
+    if (itemState().itemMode == 5) {
         CommonUtiles::newSpriteWidth("bubble_36.png", p.x, p.y, this, 5, true, 1.0f)->setTag(kRemoverCursorTag);
-    } else if (itemMode == 3) {
+    } else if (itemState().itemMode == 3) {
         eng::Sprite* brush = CommonUtiles::newSpriteWidth("bubble_34.png", p.x + 15.0f * fScaleX,
                                                           p.y - 15.0f * fScaleX, this, 5, true, 1.0f);
         brush->setAnchorPoint({0.7f, 0.3f});
         brush->setTag(kBrushCursorTag);
-    } else if (itemMode == 1) {
+    } else if (itemState().itemMode == 1) {
         eng::Sprite* hammer = CommonUtiles::newSpriteWidth("bubble_32.png", p.x + 25.0f * fScaleX,
                                                            p.y - 25.0f * fScaleX, this, 5, true, 1.0f);
         hammer->setAnchorPoint({1.0f, 0.0f});
         hammer->setTag(kHammerCursorTag);
-    } else if (aimLineOn) {
+    } else if (m_shooter.aimLineOn) {
         drawHintLine(p);
         m_cannon->setRotation(rotation);
     }
@@ -105,11 +105,11 @@ void Bubble_Game::onTouchesMoved(eng::Touch*, eng::Event*) {
     }
     const eng::Vec2 p = Touch_Point;
     const float rotation = getMovingValue(p);
-    if (itemMode == 5 || itemMode == 3 || itemMode == 1) {
-        onToolMoved(p);
+    if (itemState().itemMode == 5 || itemState().itemMode == 3 || itemState().itemMode == 1) {
+        m_items->onToolMoved(p);
         return;
     }
-    if (aimLineOn && !swapArmed && p.y > shooterLineY) {
+    if (m_shooter.aimLineOn && !m_shooter.swapArmed && p.y > m_field.shooterLineY) {
         drawHintLine(p);
         m_cannon->setRotation(rotation);
     } else {
@@ -123,106 +123,109 @@ void Bubble_Game::onTouchesEnded(eng::Touch*, eng::Event*) {
     }
     const eng::Vec2 p = Touch_Point;
     removeHintLine();
-    if (swapArmed) {
-        if (std::fabs(p.x - nextBallPos.x) < kSwapHalfSide * fScaleX &&
-            std::fabs(p.y - nextBallPos.y) < kSwapHalfSide * fScaleX) {
+    if (m_shooter.swapArmed) {
+        if (std::fabs(p.x - m_field.nextBallPos.x) < kSwapHalfSide * fScaleX &&
+            std::fabs(p.y - m_field.nextBallPos.y) < kSwapHalfSide * fScaleX) {
             swapWaitingBalls();
         }
-        swapArmed = false;
+        m_shooter.swapArmed = false;
         return;
     }
-    boardSettled = false;
-    if (itemMode == 5 || itemMode == 3 || itemMode == 1) {
-        const int cursorTag = itemMode == 5 ? kRemoverCursorTag : itemMode == 3 ? kBrushCursorTag : kHammerCursorTag;
+    m_play.boardSettled = false;
+    if (itemState().itemMode == 5 || itemState().itemMode == 3 || itemState().itemMode == 1) {
+        const int cursorTag = itemState().itemMode == 5   ? kRemoverCursorTag
+                              : itemState().itemMode == 3 ? kBrushCursorTag
+                                                          : kHammerCursorTag;
         if (getChildByTag(cursorTag) == nullptr) {
             return;
         }
-        const int item = itemMode;
-        onToolReleased(p);
-        itemMode = -1;
-        setBottomItemState(item);
+        const int item = itemState().itemMode;
+        m_items->onToolReleased(p);
+        itemState().itemMode = -1;
+        m_items->setBottomItemState(item);
         return;
     }
-    if (gameReady && !fastDropping && p.y > shooterLineY && getChildByTag(kShotTag) == nullptr &&
-        (m_table.levelGame || shotsLeft >= 1)) {
+    if (m_play.gameReady && !m_play.fastDropping && p.y > m_field.shooterLineY && getChildByTag(kShotTag) == nullptr &&
+        (m_table.levelGame || m_play.shotsLeft >= 1)) {
         fire(p);
     }
 }
 
 void Bubble_Game::swapWaitingBalls() {
     CommonUtiles::playBtnClkSound(5);
-    showBallImage(m_cannonBall, waitingBallValue(nextValue));
+    m_field.showBallImage(m_cannonBall, waitingBallValue(m_shooter.nextValue));
     auto* current = getChildByTag(kCurrentBallTag);
     auto* next = getChildByTag(kNextBallTag);
     if (current != nullptr) {
         current->stopAllActions();
         reorderChild(current, 1);
         current->setTag(kNextBallTag);
-        current->setPosition(nextBallPos);
+        current->setPosition(m_field.nextBallPos);
     }
     if (next != nullptr) {
         next->stopAllActions();
         reorderChild(next, -1);
         next->setTag(kCurrentBallTag);
-        next->setPosition(currentBallPos);
+        next->setPosition(m_field.currentBallPos);
     }
-    std::swap(currentValue, nextValue);
-    loadedItem = loadedItemFor(currentValue);
+    std::swap(m_shooter.currentValue, m_shooter.nextValue);
+    itemState().loadedItem = loadedItemFor(m_shooter.currentValue);
 }
 
 void Bubble_Game::fire(eng::Vec2 touch) {
-    shotValue = currentValue;
-    board.getBallTypes();
-    currentValue = nextValue;
-    nextValue = dealBall();
+    m_shooter.shotValue = m_shooter.currentValue;
+    m_field.board.getBallTypes();
+    m_shooter.currentValue = m_shooter.nextValue;
+    m_shooter.nextValue = m_field.dealBall();
     getMovingValue(touch);
     generateShootBall();
     generateNextBall();
-    loadedItem = loadedItemFor(currentValue);
-    if (bossActive) {
-        ++bossShotCount;
-        bossThrowDone = false;
+    itemState().loadedItem = loadedItemFor(m_shooter.currentValue);
+    if (catState().bossActive) {
+        ++catState().bossShotCount;
+        catState().bossThrowDone = false;
     }
     if (!m_table.levelGame) {
-        setBallCountValue(shotsLeft - 1);
+        setBallCountValue(m_play.shotsLeft - 1);
     }
 }
 
 void Bubble_Game::generateShootBall() {
-    shotValue = waitingBallValue(shotValue);
+    m_shooter.shotValue = waitingBallValue(m_shooter.shotValue);
     CommonUtiles::playBtnClkSound(13);
-    m_shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(shotValue) + ".png", currentBallPos.x,
-                                          currentBallPos.y, this, 1, true, 1.0f);
+    m_shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png",
+                                          m_field.currentBallPos.x, m_field.currentBallPos.y, this, 1, true, 1.0f);
     m_shot->setTag(kShotTag);
 }
 
 void Bubble_Game::generateNextBall() {
-    currentValue = waitingBallValue(currentValue);
-    nextValue = waitingBallValue(nextValue);
+    m_shooter.currentValue = waitingBallValue(m_shooter.currentValue);
+    m_shooter.nextValue = waitingBallValue(m_shooter.nextValue);
     const float firstMove = m_table.levelGame ? 0.1f : 0.15f;
     auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag));
-    const std::string currentImage = "bubble_" + std::to_string(currentValue) + ".png";
+    const std::string currentImage = "bubble_" + std::to_string(m_shooter.currentValue) + ".png";
     if (current != nullptr) {
-        current->setPosition(nextBallPos);
+        current->setPosition(m_field.nextBallPos);
         current->setTexture(currentImage);
         current->runAction(eng::Sequence::create(
-            eng::MoveTo::create(firstMove, {currentBallPos.x - 20.0f * fScaleX, currentBallPos.y}),
-            eng::MoveTo::create(0.1f, currentBallPos)));
+            eng::MoveTo::create(firstMove, {m_field.currentBallPos.x - 20.0f * fScaleX, m_field.currentBallPos.y}),
+            eng::MoveTo::create(0.1f, m_field.currentBallPos)));
     } else {
-        const float y = m_table.levelGame ? currentBallPos.y + 50.0f : currentBallPos.y;
-        current = CommonUtiles::newSpriteWidth(currentImage, currentBallPos.x, y, this, -1, true, 1.0f);
+        const float y = m_table.levelGame ? m_field.currentBallPos.y + 50.0f : m_field.currentBallPos.y;
+        current = CommonUtiles::newSpriteWidth(currentImage, m_field.currentBallPos.x, y, this, -1, true, 1.0f);
         current->setTag(kCurrentBallTag);
     }
     auto* next = dynamic_cast<eng::Sprite*>(getChildByTag(kNextBallTag));
-    const std::string nextImage = "bubble_" + std::to_string(nextValue) + ".png";
+    const std::string nextImage = "bubble_" + std::to_string(m_shooter.nextValue) + ".png";
     if (next != nullptr) {
-        next->setPosition(-60.0f * fScaleX, nextBallPos.y);
+        next->setPosition(-60.0f * fScaleX, m_field.nextBallPos.y);
         next->setTexture(nextImage);
         next->runAction(eng::Sequence::create(
-            eng::MoveTo::create(firstMove, {nextBallPos.x - 20.0f * fScaleX, nextBallPos.y}),
-            eng::MoveTo::create(0.1f, nextBallPos)));
+            eng::MoveTo::create(firstMove, {m_field.nextBallPos.x - 20.0f * fScaleX, m_field.nextBallPos.y}),
+            eng::MoveTo::create(0.1f, m_field.nextBallPos)));
     } else {
-        next = CommonUtiles::newSpriteWidth(nextImage, nextBallPos.x, nextBallPos.y, this, 3, true, 1.0f);
+        next =
+            CommonUtiles::newSpriteWidth(nextImage, m_field.nextBallPos.x, m_field.nextBallPos.y, this, 3, true, 1.0f);
         next->setTag(kNextBallTag);
     }
     if (m_cannonBall != nullptr) {
@@ -242,10 +245,10 @@ void Bubble_Game::removeHintLine() {
 namespace {
 
 // Whether a ball of the board lies closer than 0.6 ball to the point.
-bool nearBoardBall(const Bubble_Game& game, eng::Vec2 p) {
-    const float limit = 0.6f * game.geometry.ballSize;
+bool nearBoardBall(const Bubble_Field& field, eng::Vec2 p) {
+    const float limit = 0.6f * field.geometry.ballSize;
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        if (game.board.ballLogic[static_cast<size_t>(cell)] > 0 && (game.cellPosition(cell) - p).length() < limit) {
+        if (field.board.ballLogic[static_cast<size_t>(cell)] > 0 && (field.cellPosition(cell) - p).length() < limit) {
             return true;
         }
     }
@@ -256,24 +259,24 @@ bool nearBoardBall(const Bubble_Game& game, eng::Vec2 p) {
 
 void Bubble_Game::drawHintLine(eng::Vec2 touch) {
     removeHintLine();
-    const float a = getDegreeTwoPoints(toPoint(currentBallPos), toPoint(touch));
+    const float a = getDegreeTwoPoints(toPoint(m_field.currentBallPos), toPoint(touch));
     if (a < 30.0f || a > 165.0f) {
         return;
     }
-    aimAngle = a;
-    const int color = currentValue > 7 ? 1 : currentValue;
-    showBallImage(m_cannonBall, color);
+    m_shooter.aimAngle = a;
+    const int color = m_shooter.currentValue > 7 ? 1 : m_shooter.currentValue;
+    m_field.showBallImage(m_cannonBall, color);
     const float step = 15.0f * fScaleX;
     float sx = step * std::cos(radians(a));
     const float sy = step * std::sin(radians(a));
-    float x = currentBallPos.x;
+    float x = m_field.currentBallPos.x;
     float d = a;
-    const float left = geometry.gridLeftX;
-    const float right = winSize.width - geometry.gridLeftX;
+    const float left = m_field.geometry.gridLeftX;
+    const float right = winSize.width - m_field.geometry.gridLeftX;
     const std::string image = "hint" + std::to_string(color) + ".png";
     for (int i = 0; i < kAimDots; ++i) {
-        eng::Sprite* dot = CommonUtiles::newSpriteWidth(image, x, currentBallPos.y + static_cast<float>(i) * sy, this,
-                                                        1, true, 1.0f);
+        eng::Sprite* dot = CommonUtiles::newSpriteWidth(image, x, m_field.currentBallPos.y + static_cast<float>(i) * sy,
+                                                        this, 1, true, 1.0f);
         dot->setTag(kAimDotTagBase + i);
         dot->setRotation(d);
         x += sx;
@@ -287,15 +290,15 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
             sx = -sx;
             d = 180.0f - d;
         }
-        if (nearBoardBall(*this, dot->getPosition()) || dot->getPositionY() > geometry.gridTopY) {
+        if (nearBoardBall(m_field, dot->getPosition()) || dot->getPositionY() > m_field.geometry.gridTopY) {
             dot->removeFromParentAndCleanup(true);
             break;
         }
     }
     schedule(
         [this](float) {
-            const float left = geometry.gridLeftX;
-            const float right = winSize.width - geometry.gridLeftX;
+            const float left = m_field.geometry.gridLeftX;
+            const float right = winSize.width - m_field.geometry.gridLeftX;
             for (int i = 0; i < kAimDots; ++i) {
                 eng::Node* dot = getChildByTag(kAimDotTagBase + i);
                 if (dot == nullptr) {
@@ -314,9 +317,9 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
                 }
                 dot->setPosition(p);
                 dot->setRotation(d);
-                if (nearBoardBall(*this, p)) {
-                    dot->setPosition(currentBallPos);
-                    dot->setRotation(aimAngle);
+                if (nearBoardBall(m_field, p)) {
+                    dot->setPosition(m_field.currentBallPos);
+                    dot->setRotation(m_shooter.aimAngle);
                 }
             }
         },
@@ -330,40 +333,40 @@ void Bubble_Game::checkCollisionTimer(float) {
         return;
     }
     const eng::Vec2 b = m_shot->getPosition();
-    landingCell = -1;
-    touchedCellCount = 0;
-    if (m_table.levelGame && b.y > geometry.gridTopY + 200.0f && shotValue != kBallFire) {
+    m_shooter.landingCell = -1;
+    m_shooter.touchedCellCount = 0;
+    if (m_table.levelGame && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
         topLanding(b);
         return;
     }
-    if (m_table.levelGame && bossCollision(b)) {
+    if (m_table.levelGame && m_cats->bossCollision(b)) {
         return;
     }
     scanBoard(b);
 }
 
 void Bubble_Game::addTouchedCell(int cell) {
-    if (touchedCellCount < static_cast<int>(touchedCells.size())) {
-        touchedCells[static_cast<size_t>(touchedCellCount++)] = cell;
+    if (m_shooter.touchedCellCount < static_cast<int>(m_shooter.touchedCells.size())) {
+        m_shooter.touchedCells[static_cast<size_t>(m_shooter.touchedCellCount++)] = cell;
     } else {
-        touchedCells.back() = cell;
+        m_shooter.touchedCells.back() = cell;
     }
 }
 
 void Bubble_Game::scanBoard(eng::Vec2 b) {
-    const float D = geometry.ballSize;
+    const float D = m_field.geometry.ballSize;
     bool landed = false;
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         const size_t c = static_cast<size_t>(cell);
-        const float rowY = geometry.rowCenterY(BubbleBoard::rowOf(cell));
+        const float rowY = m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell));
         if (m_table.levelGame) {
-            if (board.ballLogic[c] <= 0 || rowY < currentBallPos.y) {
+            if (m_field.board.ballLogic[c] <= 0 || rowY < m_field.currentBallPos.y) {
                 continue;
             }
-        } else if (rowY < currentBallPos.y || rowY > winSize.height + 200.0f) {
+        } else if (rowY < m_field.currentBallPos.y || rowY > winSize.height + 200.0f) {
             continue;
         }
-        eng::Sprite* ball = ballSprite(cell);
+        eng::Sprite* ball = m_field.ballSprite(cell);
         if (ball == nullptr) {
             continue;
         }
@@ -376,53 +379,54 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             addTouchedCell(cell);
             continue;
         }
-        if (shotValue == kBallBombShot) {
+        if (m_shooter.shotValue == kBallBombShot) {
             if (m_shot != nullptr) {
                 m_shot->removeFromParentAndCleanup(true);
                 m_shot = nullptr;
             }
-            removeBombBallsByBombItem(cell);
+            m_items->removeBombBallsByBombItem(cell);
             return;
         }
-        if (shotValue == kBallFire) {
+        if (m_shooter.shotValue == kBallFire) {
             fireBallPops(cell, q);
             continue;
         }
-        if (board.ballLogic[c] == kBallBomb) {
+        if (m_field.board.ballLogic[c] == kBallBomb) {
             if (m_shot != nullptr) {
                 m_shot->removeFromParentAndCleanup(true);
                 m_shot = nullptr;
             }
-            removeBombBalls(cell);
-            removeBallSprite(cell);
-            board.setBall(cell, 0);
+            m_specials->removeBombBalls(cell);
+            m_field.removeBallSprite(cell);
+            m_field.board.setBall(cell, 0);
             return;
         }
-        if (board.ballLogic[c] == kBallCoin) {
-            sendCoinToCounter(q);
-            removeBallSprite(cell);
-            board.setBall(cell, 0);
+        if (m_field.board.ballLogic[c] == kBallCoin) {
+            m_cats->sendCoinToCounter(q);
+            m_field.removeBallSprite(cell);
+            m_field.board.setBall(cell, 0);
             removeAllSeperateBalls();
             return;
         }
-        const int value = board.ballLogic[c];
+        const int value = m_field.board.ballLogic[c];
         if ((value >= kBallWaterFirst && value <= kBallWaterLast) ||
-            (value == kBallWaterPlain && isColorBall(shotValue))) {
-            startWaterWave(cell, value == kBallWaterPlain ? shotValue : value - 7);
+            (value == kBallWaterPlain && isColorBall(m_shooter.shotValue))) {
+            m_specials->startWaterWave(cell, value == kBallWaterPlain ? m_shooter.shotValue : value - 7);
         }
         addTouchedCell(cell);
         if (m_shot != nullptr) {
-            const int n = getNearestValue(cell, toPoint(q), toPoint(b), [this](int m) { return hasBallSprite(m); });
+            const int n =
+                getNearestValue(cell, toPoint(q), toPoint(b), [this](int m) { return m_field.hasBallSprite(m); });
             if (n >= 0 && n < BubbleBoard::kCells) {
                 landShot(n, b, false);
                 landed = true;
             }
         }
     }
-    for (int i = 0; i < touchedCellCount; ++i) {
-        eng::Sprite* ball = ballSprite(touchedCells[static_cast<size_t>(i)]);
+    for (int i = 0; i < m_shooter.touchedCellCount; ++i) {
+        eng::Sprite* ball = m_field.ballSprite(m_shooter.touchedCells[static_cast<size_t>(i)]);
         if (ball != nullptr) {
-            moveTopNextBall(ball, b, shotVelocity.length(),
+            moveTopNextBall(ball, b, m_shooter.shotVelocity.length(),
                             getDegreeTwoPoints(toPoint(b), toPoint(ball->getPosition())), 3);
         }
     }
@@ -433,62 +437,64 @@ void Bubble_Game::fireBallPops(int cell, eng::Vec2 q) {
     showBallEffect2(q);
     showGetScoreLabelTTF(14, q);
     if (m_table.levelGame) {
-        catHitProcess(cell, q);
+        m_cats->catHitProcess(cell, q);
     }
-    hexBallProcess(cell);
-    if (board.ballGrid[c] == kBallCoin) {
-        sendCoinToCounter(q);
-    } else if (board.ballGrid[c] == kBallLightning) {
-        startLightning(cell, true, true);
-    } else if (board.ballGrid[c] == kBallBomb) {
-        removeBombBalls(cell);
+    m_specials->hexBallProcess(cell);
+    if (m_field.board.ballGrid[c] == kBallCoin) {
+        m_cats->sendCoinToCounter(q);
+    } else if (m_field.board.ballGrid[c] == kBallLightning) {
+        m_specials->startLightning(cell, true, true);
+    } else if (m_field.board.ballGrid[c] == kBallBomb) {
+        m_specials->removeBombBalls(cell);
     }
-    removeBallSprite(cell);
-    board.setBall(cell, 0);
+    m_field.removeBallSprite(cell);
+    m_field.board.setBall(cell, 0);
     removeAllSeperateBalls();
     addPoints(14);
 }
 
 void Bubble_Game::topLanding(eng::Vec2 b) {
-    const int k = topLandingColumn(b.x, geometry.gridLeftX, geometry.ballSize);
+    const int k = topLandingColumn(b.x, m_field.geometry.gridLeftX, m_field.geometry.ballSize);
     int n = k;
-    if (hasBallSprite(n)) {
-        const eng::Vec2 centre(geometry.gridLeftX + static_cast<float>(k) * geometry.ballSize, geometry.gridTopY);
-        n = getNearestValue(n, toPoint(centre), toPoint(b), [this](int m) { return hasBallSprite(m); });
+    if (m_field.hasBallSprite(n)) {
+        const eng::Vec2 centre(m_field.geometry.gridLeftX + static_cast<float>(k) * m_field.geometry.ballSize,
+                               m_field.geometry.gridTopY);
+        n = getNearestValue(n, toPoint(centre), toPoint(b), [this](int m) { return m_field.hasBallSprite(m); });
     }
     // With no free cell near the top, the ball flies on and is tried again next frame.
     if (n < 0) {
         return;
     }
-    if (shotValue == kBallBombShot) {
-        shotValue = kBallBomb;
+    if (m_shooter.shotValue == kBallBombShot) {
+        m_shooter.shotValue = kBallBomb;
     }
     landShot(n, b, true);
 }
 
 void Bubble_Game::landShot(int cell, eng::Vec2 from, bool top) {
-    eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(shotValue) + ".png", from.x, from.y,
-                                                     this, 1, true, 1.0f);
+    eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png", from.x,
+                                                     from.y, this, 1, true, 1.0f);
     removeChildByTag(kBallTagBase + cell);
     ball->setTag(kBallTagBase + cell);
-    const eng::Vec2 target = cellPosition(cell);
+    const eng::Vec2 target = m_field.cellPosition(cell);
     const float settle = top ? 0.2f : 0.3f;
     // The board sinks while the ball settles, and a move to a fixed point does not follow it: the ball ends on its
     // cell as the board stands then.
-    eng::CallFunc* onCell = eng::CallFunc::create([this, ball] { ball->setPosition(cellPosition(ball->getTag() - kBallTagBase)); });
+    eng::CallFunc* onCell =
+        eng::CallFunc::create([this, ball] { ball->setPosition(m_field.cellPosition(ball->getTag() - kBallTagBase)); });
     if (top) {
         ball->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, target), onCell));
     } else {
-        ball->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, shotVelocity),
-                                              eng::MoveBy::create(0.1f, shotVelocity * -1.0f),
+        ball->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, m_shooter.shotVelocity),
+                                              eng::MoveBy::create(0.1f, m_shooter.shotVelocity * -1.0f),
                                               eng::MoveTo::create(0.1f, target), onCell));
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(settle),
                                     eng::CallFunc::create([this] { removeChildByTag(kShotTag); })));
     m_shot->setOpacity(1);
     m_shot = nullptr;
-    landingCell = cell;
-    board.setBall(cell, shotValue);
+    m_shooter.landingCell = cell;
+    m_field.board.setBall(cell, m_shooter.shotValue);
     removeSameColorBalls(cell);
 }
 
@@ -507,7 +513,7 @@ void Bubble_Game::moveTopNextBall(eng::Node* ball, eng::Vec2 from, float strengt
     const int cell = ball->getTag() - kBallTagBase;
     for (int direction = 0; direction < 6; ++direction) {
         const int m = BubbleBoard::getNextBallWithDirection(cell, direction);
-        if (eng::Sprite* neighbour = ballSprite(m)) {
+        if (eng::Sprite* neighbour = m_field.ballSprite(m)) {
             moveTopNextBall(neighbour, p, k, a, depth - 1);
         }
     }

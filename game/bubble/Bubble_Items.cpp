@@ -9,8 +9,11 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleItemRules.h"
-#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/Bubble_Cats.h"
+#include "game/bubble/Bubble_Field.h"
+#include "game/bubble/Bubble_Host.h"
 #include "game/bubble/Bubble_Specials.h"
+#include "game/bubble/Bubble_Tags.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
@@ -22,9 +25,9 @@ constexpr const char* kItemBombTimer = "onRemoveBombByItemEffectTimer";
 constexpr float kTickInterval = 0.04f;
 constexpr int kToolPoints = 14;
 constexpr int kGrowActionTag = 31;
-constexpr int kHammerMark = Bubble_Game::kCellMarkTagFirst;
-constexpr int kBrushMarkLast = Bubble_Game::kCellMarkTagFirst + BubbleBoard::kColumns - 1;
-constexpr int kRemoverMarkLast = Bubble_Game::kCellMarkTagLast;
+constexpr int kHammerMark = Bubble_Tags::kCellMarkTagFirst;
+constexpr int kBrushMarkLast = Bubble_Tags::kCellMarkTagFirst + BubbleBoard::kColumns - 1;
+constexpr int kRemoverMarkLast = Bubble_Tags::kCellMarkTagLast;
 
 float widthScale() { return fScaleX * fScaleRetina; }
 
@@ -38,7 +41,11 @@ eng::Action* breathing() {
 
 }  // namespace
 
-Bubble_Items::Bubble_Items(Bubble_Game& game, Bubble_Specials& specials) : m_game(game), m_specials(specials) {}
+Bubble_Items::Bubble_Items(Bubble_Field& field, Bubble_Host& host, Bubble_Specials& specials, Bubble_Cats& cats)
+    : m_field(field), m_host(host), m_specials(specials), m_cats(cats) {
+    m_state.removeColorBalls.fill(-1);
+    m_state.itemBombBalls.fill(-1);
+}
 
 std::string Bubble_Items::countKey(int item) { return "Bubble_Shooter_Item_" + std::to_string(item); }
 
@@ -53,9 +60,9 @@ int Bubble_Items::shotValueOf(int item) {
 
 int Bubble_Items::cursorTagOf(int item) {
     switch (item) {
-        case kHammer: return Bubble_Game::kHammerCursorTag;
-        case kBrush: return Bubble_Game::kBrushCursorTag;
-        case kColorRemover: return Bubble_Game::kRemoverCursorTag;
+        case kHammer: return Bubble_Tags::kHammerCursorTag;
+        case kBrush: return Bubble_Tags::kBrushCursorTag;
+        case kColorRemover: return Bubble_Tags::kRemoverCursorTag;
         default: return -1;
     }
 }
@@ -63,39 +70,39 @@ int Bubble_Items::cursorTagOf(int item) {
 // --- Counts and the bar ---
 
 void Bubble_Items::setBottomItemCount(int item, int count) {
-    if (item < 0 || item >= Bubble_Game::kItemCount) return;
+    if (item < 0 || item >= Bubble_Tags::kItemCount) return;
     const int stored = std::min(count, kCountCap);
     eng::Settings& store = eng::Settings::getInstance();
     store.setInt(countKey(item), stored);
     store.flush();
     store.setInt("item_count" + std::to_string(item + 1), stored);
     store.flush();
-    m_game.Update_Coin_Item();
-    if (eng::MenuItemSprite* button = m_game.getItemButton(item)) button->setEnabled(true);
+    m_host.Update_Coin_Item();
+    if (eng::MenuItemSprite* button = m_host.getItemButton(item)) button->setEnabled(true);
 }
 
 void Bubble_Items::setBottomItemState(int item) {
-    if (item < 0 || item >= Bubble_Game::kItemCount) return;
-    eng::Sprite* icon = m_game.getItemIcon(item);
+    if (item < 0 || item >= Bubble_Tags::kItemCount) return;
+    eng::Sprite* icon = m_host.getItemIcon(item);
     if (icon == nullptr) return;
-    if (m_game.itemCount[at(item)] < 1) {
+    if (m_state.itemCount[at(item)] < 1) {
         icon->stopAllActions();
-        m_game.reorderChild(icon, Bubble_Game::kSleepingIconZ);
+        m_host.layer().reorderChild(icon, Bubble_Tags::kSleepingIconZ);
         return;
     }
-    if (eng::MenuItemSprite* button = m_game.getItemButton(item)) button->setEnabled(true);
+    if (eng::MenuItemSprite* button = m_host.getItemButton(item)) button->setEnabled(true);
     icon->setScale(widthScale());
     icon->stopAllActions();
     icon->runAction(breathing());
 }
 
-void Bubble_Items::useOneCount(int item) { setBottomItemCount(item, m_game.itemCount[at(item)] - 1); }
+void Bubble_Items::useOneCount(int item) { setBottomItemCount(item, m_state.itemCount[at(item)] - 1); }
 
 void Bubble_Items::wakeOtherItems(int item) {
-    for (int k = 0; k < Bubble_Game::kItemCount; ++k) {
-        if (k == item || m_game.itemCount[at(k)] < 1) continue;
-        if (eng::MenuItemSprite* button = m_game.getItemButton(k)) button->setEnabled(true);
-        if (eng::Sprite* icon = m_game.getItemIcon(k)) icon->setScale(widthScale());
+    for (int k = 0; k < Bubble_Tags::kItemCount; ++k) {
+        if (k == item || m_state.itemCount[at(k)] < 1) continue;
+        if (eng::MenuItemSprite* button = m_host.getItemButton(k)) button->setEnabled(true);
+        if (eng::Sprite* icon = m_host.getItemIcon(k)) icon->setScale(widthScale());
     }
 }
 
@@ -103,7 +110,7 @@ void Bubble_Items::wakeOtherItems(int item) {
 
 void Bubble_Items::onItemButton(int tag) {
     const int item = tag - 1;
-    if (item < 0 || item >= Bubble_Game::kItemCount || m_game.itemCount[at(item)] < 1) return;
+    if (item < 0 || item >= Bubble_Tags::kItemCount || m_state.itemCount[at(item)] < 1) return;
     if (item == kAimLine) {
         useAimLine(item);
     } else if (cursorTagOf(item) >= 0) {
@@ -114,50 +121,50 @@ void Bubble_Items::onItemButton(int tag) {
 }
 
 void Bubble_Items::useAimLine(int item) {
-    if (m_game.isLevelGame()) m_game.updateDailyMission(0);
-    if (eng::Sprite* check = m_game.getCheckMark()) check->setVisible(true);
-    m_game.aimLineOn = true;
+    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+    if (eng::Sprite* check = m_host.getCheckMark()) check->setVisible(true);
+    m_host.turnAimLineOn();
     useOneCount(item);
-    m_game.showSpreadEffect2(m_game.getItemButton(item)->getPosition(), 0.8f, 1.0f);
+    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
 }
 
 void Bubble_Items::armTool(int item) {
-    m_game.itemMode = item;
-    m_game.showSpreadEffect2(m_game.getItemButton(item)->getPosition(), 0.8f, 1.0f);
-    if (eng::Sprite* icon = m_game.getItemIcon(item)) icon->stopAllActions();
+    m_state.itemMode = item;
+    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
+    if (eng::Sprite* icon = m_host.getItemIcon(item)) icon->stopAllActions();
     wakeOtherItems(item);
 }
 
 void Bubble_Items::loadSpecialShot(int item) {
-    if (m_game.loadedItem == item) return;
-    if (m_game.isLevelGame()) m_game.updateDailyMission(0);
-    m_game.itemMode = -1;
-    if (m_game.loadedItem >= 0) {
-        const int earlier = m_game.loadedItem;
-        setBottomItemCount(earlier, m_game.itemCount[at(earlier)] + 1);
+    if (m_state.loadedItem == item) return;
+    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+    m_state.itemMode = -1;
+    if (m_state.loadedItem >= 0) {
+        const int earlier = m_state.loadedItem;
+        setBottomItemCount(earlier, m_state.itemCount[at(earlier)] + 1);
     }
-    m_game.loadedItem = item;
-    m_game.showSpreadEffect2(m_game.getItemButton(item)->getPosition(), 0.8f, 1.0f);
+    m_state.loadedItem = item;
+    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
     const int value = shotValueOf(item);
-    if (m_game.currentValue != value) {
-        m_game.currentValue = value;
+    if (m_host.currentValue() != value) {
+        m_host.setCurrentValue(value);
         const std::string image = "bubble_" + std::to_string(value) + ".png";
-        if (auto* ready = dynamic_cast<eng::Sprite*>(m_game.getChildByTag(Bubble_Game::kCurrentBallTag))) {
+        if (auto* ready = dynamic_cast<eng::Sprite*>(m_host.layer().getChildByTag(Bubble_Tags::kCurrentBallTag))) {
             ready->setTexture(image);
             // A quick second load must not stack its growth on the first one's.
             ready->stopActionByTag(kGrowActionTag);
             ready->setScale(widthScale() * 0.4f);
             ready->runAction(eng::ScaleTo::create(0.1f, widthScale()))->setTag(kGrowActionTag);
         }
-        if (eng::Sprite* cannonBall = m_game.getCannonBall()) cannonBall->setTexture(image);
+        if (eng::Sprite* cannonBall = m_host.getCannonBall()) cannonBall->setTexture(image);
     }
     useOneCount(item);
-    if (m_game.itemCount[at(item)] <= 0) {
-        if (eng::Sprite* icon = m_game.getItemIcon(item)) {
+    if (m_state.itemCount[at(item)] <= 0) {
+        if (eng::Sprite* icon = m_host.getItemIcon(item)) {
             icon->stopAllActions();
-            m_game.reorderChild(icon, Bubble_Game::kSleepingIconZ);
+            m_host.layer().reorderChild(icon, Bubble_Tags::kSleepingIconZ);
         }
-        if (eng::Sprite* lock = m_game.getItemLock(item)) lock->setVisible(true);
+        if (eng::Sprite* lock = m_host.getItemLock(item)) lock->setVisible(true);
     }
     wakeOtherItems(item);
 }
@@ -165,12 +172,12 @@ void Bubble_Items::loadSpecialShot(int item) {
 // --- Tool cursor and marks ---
 
 eng::Sprite* Bubble_Items::cursor() const {
-    return dynamic_cast<eng::Sprite*>(m_game.getChildByTag(cursorTagOf(m_game.itemMode)));
+    return dynamic_cast<eng::Sprite*>(m_host.layer().getChildByTag(cursorTagOf(m_state.itemMode)));
 }
 
 eng::Sprite* Bubble_Items::addCellMark(int tag, int cell) {
-    const eng::Vec2 p = m_game.cellPosition(cell);
-    eng::Sprite* mark = CommonUtiles::newSpriteWidth("effect_8.png", p.x, p.y, &m_game, 4, true, 0.72f);
+    const eng::Vec2 p = m_field.cellPosition(cell);
+    eng::Sprite* mark = CommonUtiles::newSpriteWidth("effect_8.png", p.x, p.y, &m_host.layer(), 4, true, 0.72f);
     mark->setTag(tag);
     mark->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::FadeTo::create(0.5f, 100), eng::FadeTo::create(0.5f, 255))));
@@ -178,104 +185,101 @@ eng::Sprite* Bubble_Items::addCellMark(int tag, int cell) {
 }
 
 void Bubble_Items::removeCellMarks(int lastTag) {
-    for (int tag = Bubble_Game::kCellMarkTagFirst; tag <= lastTag; ++tag) {
-        while (eng::Node* mark = m_game.getChildByTag(tag)) mark->removeFromParentAndCleanup(true);
+    for (int tag = Bubble_Tags::kCellMarkTagFirst; tag <= lastTag; ++tag) {
+        while (eng::Node* mark = m_host.layer().getChildByTag(tag)) mark->removeFromParentAndCleanup(true);
     }
 }
 
 int Bubble_Items::targetAt(eng::Vec2 point) const {
-    const int cell = toolCellAt(m_game.geometry, point.x, point.y);
+    const int cell = toolCellAt(m_field.geometry, point.x, point.y);
     if (cell < 0) return -1;
-    const int value = m_game.board.ballLogic[at(cell)];
-    const bool takes = m_game.itemMode == kColorRemover ? isColorBall(value) : value >= 1;
+    const int value = m_field.board.ballLogic[at(cell)];
+    const bool takes = m_state.itemMode == kColorRemover ? isColorBall(value) : value >= 1;
     return takes ? cell : -1;
 }
 
 void Bubble_Items::onToolMoved(eng::Vec2 point) {
     eng::Sprite* toolCursor = cursor();
     if (toolCursor == nullptr) return;
-    if (point.y <= m_game.shooterLineY) {
+    if (point.y <= m_field.shooterLineY) {
         toolCursor->setVisible(false);
-        if (m_game.itemMode == kBrush) removeCellMarks(kBrushMarkLast);
-        if (m_game.itemMode == kColorRemover) removeCellMarks(kRemoverMarkLast);
+        if (m_state.itemMode == kBrush) removeCellMarks(kBrushMarkLast);
+        if (m_state.itemMode == kColorRemover) removeCellMarks(kRemoverMarkLast);
         return;
     }
     eng::Vec2 offset{0.0f, 0.0f};
-    if (m_game.itemMode == kHammer) offset = eng::Vec2(25.0f, -25.0f) * fScaleX;
-    if (m_game.itemMode == kBrush) offset = eng::Vec2(10.0f, -10.0f) * fScaleX;
+    if (m_state.itemMode == kHammer) offset = eng::Vec2(25.0f, -25.0f) * fScaleX;
+    if (m_state.itemMode == kBrush) offset = eng::Vec2(10.0f, -10.0f) * fScaleX;
     toolCursor->setPosition(point + offset);
     toolCursor->setVisible(true);
-    showMarks(toolCellAt(m_game.geometry, point.x, point.y));
+    showMarks(toolCellAt(m_field.geometry, point.x, point.y));
 }
 
 void Bubble_Items::showMarks(int cell) {
-    const BubbleBoard& board = m_game.board;
+    const BubbleBoard& board = m_field.board;
     const int value = cell >= 0 ? board.ballLogic[at(cell)] : 0;
-    if (m_game.itemMode == kHammer) {
-        eng::Node* mark = m_game.getChildByTag(kHammerMark);
+    if (m_state.itemMode == kHammer) {
+        eng::Node* mark = m_host.layer().getChildByTag(kHammerMark);
         if (cell < 0) {
             if (mark != nullptr) mark->setVisible(false);
         } else if (value >= 1) {
             if (mark == nullptr) mark = addCellMark(kHammerMark, cell);
-            mark->setPosition(m_game.cellPosition(cell));
+            mark->setPosition(m_field.cellPosition(cell));
             mark->setVisible(true);
         }
-    } else if (m_game.itemMode == kBrush) {
+    } else if (m_state.itemMode == kBrush) {
         if (cell < 0 || value < 1) return;
         removeCellMarks(kBrushMarkLast);
         const int row = BubbleBoard::rowOf(cell);
         for (int column = 0; column < BubbleBoard::kColumns; ++column) {
             const int c = BubbleBoard::cellAt(row, column);
-            if (board.ballLogic[at(c)] > 0) addCellMark(Bubble_Game::kCellMarkTagFirst + column, c);
+            if (board.ballLogic[at(c)] > 0) addCellMark(Bubble_Tags::kCellMarkTagFirst + column, c);
         }
-    } else if (m_game.itemMode == kColorRemover) {
+    } else if (m_state.itemMode == kColorRemover) {
         if (cell < 0 || !isColorBall(value)) return;
         removeCellMarks(kRemoverMarkLast);
-        const float top = m_game.isLevelGame() ? winSize.height + 200.0f : winSize.height;
-        const BubbleRowTest inBand = [this, top](int row) { return m_game.geometry.rowCenterY(row) < top; };
-        int tag = Bubble_Game::kCellMarkTagFirst;
+        const float top = m_host.isLevelGame() ? winSize.height + 200.0f : winSize.height;
+        const BubbleRowTest inBand = [this, top](int row) { return m_field.geometry.rowCenterY(row) < top; };
+        int tag = Bubble_Tags::kCellMarkTagFirst;
         for (const int c : colorRemoverMarkCells(board, value, inBand)) addCellMark(tag++, c);
     }
 }
 
 void Bubble_Items::onToolReleased(eng::Vec2 point) {
-    const int item = m_game.itemMode;
+    const int item = m_state.itemMode;
     eng::Sprite* toolCursor = cursor();
     if (toolCursor == nullptr) return;
-    if (point.y <= m_game.shooterLineY) {
+    if (point.y <= m_field.shooterLineY) {
         toolCursor->removeFromParentAndCleanup(true);
     } else if (const int target = targetAt(point); target < 0) {
-        const eng::Vec2 home = m_game.getItemButton(item)->getPosition();
+        const eng::Vec2 home = m_host.getItemButton(item)->getPosition();
         const float seconds = toolCursor->getPosition().distance(home) / (800.0f * fScaleX);
         toolCursor->setTag(-1);
         toolCursor->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, home), eng::RemoveSelf::create()));
     } else {
-        if (m_game.isLevelGame() && m_game.bossActive) {
-            ++m_game.bossShotCount;
-            m_game.bossThrowDone = false;
-        }
-        if (m_game.isLevelGame()) m_game.updateDailyMission(0);
+        if (m_host.isLevelGame()) m_cats.countBossShot();
+        if (m_host.isLevelGame()) m_host.updateDailyMission(0);
         if (item == kHammer) startHammer(target, toolCursor);
         if (item == kBrush) startBrush(target, toolCursor);
         if (item == kColorRemover) startColorRemover(target, toolCursor);
         eng::Sprite* flash = CommonUtiles::newBgSprite("mask.png", winSize.width / 2.0f, winSize.height / 2.0f,
-                                                       &m_game, 6);
+                                                       &m_host.layer(), 6);
         flash->setScale(5.0f);
         flash->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::RemoveSelf::create()));
-        m_game.showSpreadEffect(toolCursor->getPosition(), 0.5f, 1.0f);
+        m_host.showSpreadEffect(toolCursor->getPosition(), 0.5f, 1.0f);
         useOneCount(item);
     }
     if (item == kHammer) removeCellMarks(kHammerMark);
     if (item == kBrush) removeCellMarks(kBrushMarkLast);
     if (item == kColorRemover) removeCellMarks(kRemoverMarkLast);
-    m_game.itemMode = -1;
+    m_state.itemMode = -1;
     setBottomItemState(item);
 }
 
 // --- Hammer ---
 
 void Bubble_Items::startHammer(int cell, eng::Sprite* toolCursor) {
-    m_game.hammerCell = cell;
+    m_state.hammerCell = cell;
     CommonUtiles::playBtnClkSound(20);
     toolCursor->runAction(eng::Sequence::create(
         eng::RotateBy::create(0.2f, 50.0f), eng::RotateBy::create(0.2f, -50.0f),
@@ -284,50 +288,50 @@ void Bubble_Items::startHammer(int cell, eng::Sprite* toolCursor) {
 
 void Bubble_Items::onHammerEffectRotateEnd(eng::Node* toolCursor) {
     toolCursor->removeFromParentAndCleanup(true);
-    const int cell = m_game.hammerCell;
-    if (cell < 0 || m_game.board.ballGrid[at(cell)] <= 0) return;
-    const eng::Vec2 pos = m_game.cellPosition(cell);
-    m_game.showBallEffect1(pos);
-    m_game.showBallEffect2(pos);
-    m_game.showGetScoreLabelTTF(kToolPoints, pos);
-    m_game.addPoints(kToolPoints);
-    m_game.catHitProcess(cell, pos);
-    m_game.hexBallProcess(cell);
-    m_game.removeBallSprite(cell);
-    switch (m_game.board.ballGrid[at(cell)]) {
+    const int cell = m_state.hammerCell;
+    if (cell < 0 || m_field.board.ballGrid[at(cell)] <= 0) return;
+    const eng::Vec2 pos = m_field.cellPosition(cell);
+    m_host.showBallEffect1(pos);
+    m_host.showBallEffect2(pos);
+    m_host.showGetScoreLabelTTF(kToolPoints, pos);
+    m_host.addPoints(kToolPoints);
+    m_cats.catHitProcess(cell, pos);
+    m_specials.hexBallProcess(cell);
+    m_field.removeBallSprite(cell);
+    switch (m_field.board.ballGrid[at(cell)]) {
         case kBallCoin:
-            m_game.sendCoinToCounter(pos);
-            m_game.board.setBall(cell, 0);
-            m_game.removeAllSeperateBalls();
+            m_cats.sendCoinToCounter(pos);
+            m_field.board.setBall(cell, 0);
+            m_host.removeAllSeperateBalls();
             break;
         case kBallLightning:
-            m_game.startLightning(cell, false, m_game.isLevelGame());
-            m_game.board.setBall(cell, 0);
+            m_specials.startLightning(cell, false, m_host.isLevelGame());
+            m_field.board.setBall(cell, 0);
             break;
         case kBallBomb:
-            m_game.removeBombBalls(cell);
-            m_game.board.setBall(cell, 0);
+            m_specials.removeBombBalls(cell);
+            m_field.board.setBall(cell, 0);
             break;
         default:
-            m_game.board.setBall(cell, 0);
-            m_game.removeAllSeperateBalls();
+            m_field.board.setBall(cell, 0);
+            m_host.removeAllSeperateBalls();
             break;
     }
-    m_game.hammerCell = -1;
-    m_game.boardSettled = true;
+    m_state.hammerCell = -1;
+    m_host.settleBoard();
 }
 
 // --- Brush ---
 
 void Bubble_Items::startBrush(int cell, eng::Sprite* toolCursor) {
-    m_game.brushCell = cell;
+    m_state.brushCell = cell;
     toolCursor->runAction(eng::Sequence::create(
         eng::RotateBy::create(0.2f, 90.0f), eng::RotateBy::create(0.2f, -90.0f),
         eng::CallFuncN::create([this](eng::Node* node) { onBrushEffectRotateEnd(node); })));
-    const eng::Vec2 p = m_game.cellPosition(cell);
+    const eng::Vec2 p = m_field.cellPosition(cell);
     for (const int side : {-1, 1}) {
-        eng::Sprite* stroke = CommonUtiles::newSpriteWidth("effect_4.png", p.x, p.y, &m_game, side < 0 ? 4 : 6, true,
-                                                           0.8f);
+        eng::Sprite* stroke =
+            CommonUtiles::newSpriteWidth("effect_4.png", p.x, p.y, &m_host.layer(), side < 0 ? 4 : 6, true, 0.8f);
         stroke->setFlippedX(side > 0);
         stroke->runAction(eng::Sequence::create(
             eng::Spawn::create(eng::ScaleTo::create(0.5f, stroke->getScaleX() * 3.0f, stroke->getScaleY()),
@@ -338,9 +342,9 @@ void Bubble_Items::startBrush(int cell, eng::Sprite* toolCursor) {
 
 void Bubble_Items::onBrushEffectRotateEnd(eng::Node* toolCursor) {
     toolCursor->removeFromParentAndCleanup(true);
-    const int cell = m_game.brushCell;
+    const int cell = m_state.brushCell;
     if (cell < 0) return;
-    BubbleBoard& board = m_game.board;
+    BubbleBoard& board = m_field.board;
     const int gridValue = board.ballGrid[at(cell)];
     const int logicValue = board.ballLogic[at(cell)];
     // Only balls that are still held on the board take the paint: a popping ball (out of ballLogic, its sprite still
@@ -351,31 +355,31 @@ void Bubble_Items::onBrushEffectRotateEnd(eng::Node* toolCursor) {
             const int c = BubbleBoard::cellAt(row, column);
             if (board.ballLogic[at(c)] <= 0) continue;
             CommonUtiles::playBtnClkSound(4);
-            if (eng::Sprite* ball = m_game.ballSprite(c)) {
-                m_game.showBallImage(ball, gridValue);
+            if (eng::Sprite* ball = m_field.ballSprite(c)) {
+                m_field.showBallImage(ball, gridValue);
                 board.ballGrid[at(c)] = gridValue;
                 board.ballLogic[at(c)] = logicValue;
             }
         }
     }
-    m_game.brushCell = -1;
+    m_state.brushCell = -1;
 }
 
 // --- Colour remover ---
 
 void Bubble_Items::startColorRemover(int cell, eng::Sprite* toolCursor) {
-    BubbleBoard& board = m_game.board;
+    BubbleBoard& board = m_field.board;
     const int color = board.ballLogic[at(cell)];
-    m_game.removeColorCell = cell;
-    m_game.removeColorCount = 0;
-    m_game.removeColorStep = 0;
-    m_game.unschedule(kRemoverTimer);
-    m_game.flush();
-    m_game.removeColorBalls.fill(-1);
-    const BubbleRowTest onScreen = [this](int row) { return m_game.geometry.rowCenterY(row) <= winSize.height; };
+    m_state.removeColorCell = cell;
+    m_state.removeColorCount = 0;
+    m_state.removeColorStep = 0;
+    m_host.layer().unschedule(kRemoverTimer);
+    m_host.flush();
+    m_state.removeColorBalls.fill(-1);
+    const BubbleRowTest onScreen = [this](int row) { return m_field.geometry.rowCenterY(row) <= winSize.height; };
     const std::vector<int> cells = colorRemoverCells(board, color, onScreen);
     for (const int c : cells) {
-        m_game.removeColorBalls[at(m_game.removeColorCount++)] = c;
+        m_state.removeColorBalls[at(m_state.removeColorCount++)] = c;
         board.ballLogic[at(c)] = 0;
     }
     toolCursor->runAction(eng::Sequence::create(
@@ -384,78 +388,78 @@ void Bubble_Items::startColorRemover(int cell, eng::Sprite* toolCursor) {
 }
 
 void Bubble_Items::removerPops(int cell, bool withHitBurst) {
-    const eng::Vec2 pos = m_game.cellPosition(cell);
-    if (withHitBurst) m_game.showBallEffect1(pos);
-    m_game.showBallEffect2(pos);
-    m_game.showGetScoreLabelTTF(kToolPoints, pos);
-    m_game.addPoints(kToolPoints);
-    m_game.catHitProcess(cell, pos);
-    m_game.hexBallProcess(cell);
+    const eng::Vec2 pos = m_field.cellPosition(cell);
+    if (withHitBurst) m_host.showBallEffect1(pos);
+    m_host.showBallEffect2(pos);
+    m_host.showGetScoreLabelTTF(kToolPoints, pos);
+    m_host.addPoints(kToolPoints);
+    m_cats.catHitProcess(cell, pos);
+    m_specials.hexBallProcess(cell);
 }
 
 void Bubble_Items::onRemoveColorEffectRotateEnd(eng::Node* toolCursor) {
     toolCursor->removeFromParentAndCleanup(true);
-    if (m_game.removeColorCount > 0) {
-        const int first = m_game.removeColorBalls[0];
-        if (m_game.hasBallSprite(first)) {
-            removerPops(first, !m_game.isLevelGame());
-            m_game.removeBallSprite(first);
-            m_game.board.ballGrid[at(first)] = 0;
+    if (m_state.removeColorCount > 0) {
+        const int first = m_state.removeColorBalls[0];
+        if (m_field.hasBallSprite(first)) {
+            removerPops(first, !m_host.isLevelGame());
+            m_field.removeBallSprite(first);
+            m_field.board.ballGrid[at(first)] = 0;
         }
-        if (m_game.removeColorCount > 1) {
+        if (m_state.removeColorCount > 1) {
             CommonUtiles::playBtnClkSound(12);
-            m_game.schedule([this](float dt) { onRemoveColorEffectTimer(dt); }, kTickInterval, kRemoverTimer);
+            m_host.layer().schedule([this](float dt) { onRemoveColorEffectTimer(dt); }, kTickInterval, kRemoverTimer);
         }
     }
-    m_game.removeAllSeperateBalls();
-    m_game.removeColorCell = -1;
+    m_host.removeAllSeperateBalls();
+    m_state.removeColorCell = -1;
 }
 
 void Bubble_Items::onRemoveColorEffectTimer(float) {
-    if (m_game.removeColorStep >= m_game.removeColorCount - 1) {
-        m_game.unschedule(kRemoverTimer);
-        m_game.boardSettled = true;
+    if (m_state.removeColorStep >= m_state.removeColorCount - 1) {
+        m_host.layer().unschedule(kRemoverTimer);
+        m_host.settleBoard();
         return;
     }
-    const int cell = m_game.removeColorBalls[at(m_game.removeColorStep + 1)];
+    const int cell = m_state.removeColorBalls[at(m_state.removeColorStep + 1)];
     removerPops(cell, false);
-    if (!m_game.isBossBallCell(cell)) {
-        m_game.removeBallSprite(cell);
-        m_game.board.ballGrid[at(cell)] = 0;
+    if (!m_cats.isBossBallCell(cell)) {
+        m_field.removeBallSprite(cell);
+        m_field.board.ballGrid[at(cell)] = 0;
     }
-    ++m_game.removeColorStep;
+    ++m_state.removeColorStep;
 }
 
 void Bubble_Items::stopEffects() {
-    m_game.unschedule(kRemoverTimer);
-    m_game.unschedule(kItemBombTimer);
-    m_game.removeColorCount = 0;
-    m_game.removeColorStep = 0;
-    m_game.removeColorBalls.fill(-1);
+    m_host.layer().unschedule(kRemoverTimer);
+    m_host.layer().unschedule(kItemBombTimer);
+    m_state.removeColorCount = 0;
+    m_state.removeColorStep = 0;
+    m_state.removeColorBalls.fill(-1);
 }
 
 // --- Bomb shot ---
 
 void Bubble_Items::removeBombBallsByBombItem(int cell) {
     if (cell < 0 || cell >= BubbleBoard::kCells) return;
-    m_game.unschedule(kItemBombTimer);
-    m_game.flush();
-    m_game.showBombEffect(m_game.cellPosition(cell));
-    m_game.itemBombBalls.fill(-1);
-    const std::vector<int> cells = itemBombBlastCells(m_game.board, cell);
-    m_game.itemBombBallCount = static_cast<int>(cells.size());
-    m_game.itemBombBallStep = 0;
+    m_host.layer().unschedule(kItemBombTimer);
+    m_host.flush();
+    m_host.showBombEffect(m_field.cellPosition(cell));
+    m_state.itemBombBalls.fill(-1);
+    const std::vector<int> cells = itemBombBlastCells(m_field.board, cell);
+    m_state.itemBombBallCount = static_cast<int>(cells.size());
+    m_state.itemBombBallStep = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        m_game.itemBombBalls[i] = cells[i];
-        m_game.board.ballLogic[at(cells[i])] = 0;
+        m_state.itemBombBalls[i] = cells[i];
+        m_field.board.ballLogic[at(cells[i])] = 0;
     }
-    m_game.schedule([this](float dt) { onRemoveBombByItemEffectTimer(dt); }, kTickInterval, kItemBombTimer);
-    m_game.removeAllSeperateBalls();
+    m_host.layer().schedule([this](float dt) { onRemoveBombByItemEffectTimer(dt); }, kTickInterval, kItemBombTimer);
+    m_host.removeAllSeperateBalls();
 }
 
 void Bubble_Items::onRemoveBombByItemEffectTimer(float) {
-    if (m_specials.blastTick(m_game.itemBombBalls, m_game.itemBombBallCount, m_game.itemBombBallStep)) return;
-    m_game.unschedule(kItemBombTimer);
-    m_game.giveGroupBonus(m_game.itemBombBallCount);
-    m_game.boardSettled = true;
+    if (m_specials.blastTick(m_state.itemBombBalls, m_state.itemBombBallCount, m_state.itemBombBallStep)) return;
+    m_host.layer().unschedule(kItemBombTimer);
+    m_host.giveGroupBonus(m_state.itemBombBallCount);
+    m_host.settleBoard();
 }

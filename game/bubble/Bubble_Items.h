@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Types.h"
+#include "game/bubble/BubbleBoard.h"
+#include "game/bubble/Bubble_Tags.h"
 
 namespace eng {
 class Node;
 class Sprite;
 }  // namespace eng
 
-class Bubble_Game;
+class Bubble_Cats;
+class Bubble_Field;
+class Bubble_Host;
 class Bubble_Specials;
 
 // The seven power-up items of both bubble games: the buttons of the item bar, the stored counts, the three tools
@@ -28,7 +33,26 @@ public:
     static constexpr int kCountCap = 9999;
     static constexpr int kColorRemoverMax = 100;
 
-    Bubble_Items(Bubble_Game& game, Bubble_Specials& specials);
+    // The counts, the item in hand and where the tools' effects stand.
+    struct State {
+        std::array<int, Bubble_Tags::kItemCount> itemCount{};
+        int itemMode = -1;    // tool being aimed: 1 hammer, 3 brush, 5 colour remover
+        int loadedItem = -1;  // 2, 4 or 6 while that special shot is the ball ready to shoot
+        int hammerCell = -1;
+        int brushCell = -1;
+        int removeColorCell = -1;
+        std::array<int, kColorRemoverMax> removeColorBalls{};
+        int removeColorCount = 0;
+        int removeColorStep = 0;
+        std::array<int, BubbleBoard::kCells> itemBombBalls{};
+        int itemBombBallCount = 0;
+        int itemBombBallStep = 0;
+    };
+
+    Bubble_Items(Bubble_Field& field, Bubble_Host& host, Bubble_Specials& specials, Bubble_Cats& cats);
+
+    State& state() { return m_state; }
+    const State& state() const { return m_state; }
 
     // "Bubble_Shooter_Item_<item>", the stored count of an item.
     static std::string countKey(int item);
@@ -79,6 +103,9 @@ private:
     // Pops a ball the colour remover takes: 14 points, its cat, its hex neighbours.
     void removerPops(int cell, bool withHitBurst);
 
-    Bubble_Game& m_game;
+    Bubble_Field& m_field;
+    Bubble_Host& m_host;
     Bubble_Specials& m_specials;
+    Bubble_Cats& m_cats;
+    State m_state;
 };

@@ -9,7 +9,9 @@
 #include "engine/ui/AnimationCache.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleCellRules.h"
-#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/Bubble_Cats.h"
+#include "game/bubble/Bubble_Field.h"
+#include "game/bubble/Bubble_Host.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
@@ -32,7 +34,9 @@ constexpr int kLightningPoints = 14;
 
 }  // namespace
 
-Bubble_Specials::Bubble_Specials(Bubble_Game& game) : m_game(game) {
+Bubble_Specials::Bubble_Specials(Bubble_Field& field, Bubble_Host& host, Bubble_Cats& cats)
+    : m_field(field), m_host(host), m_cats(cats) {
+    m_state.bombBalls.fill(-1);
     eng::Animation* bolt = eng::Animation::create();
     for (int i = 1; i <= kLightningFrames; ++i) {
         bolt->addSpriteFrameWithFile("lightning_line_" + std::to_string(i) + ".png");
@@ -44,11 +48,11 @@ Bubble_Specials::Bubble_Specials(Bubble_Game& game) : m_game(game) {
 
 void Bubble_Specials::hexBallProcess(int cell) {
     if (cell < 0 || cell >= BubbleBoard::kCells) return;
-    const int color = m_game.board.ballGrid[at(cell)];
-    const BubbleCellTest hasSprite = [this](int c) { return m_game.hasBallSprite(c); };
-    for (const int hex : hexBallsToColor(m_game.board, cell, hasSprite)) {
-        m_game.showBallImage(m_game.ballSprite(hex), color);
-        m_game.board.setBall(hex, color);
+    const int color = m_field.board.ballGrid[at(cell)];
+    const BubbleCellTest hasSprite = [this](int c) { return m_field.hasBallSprite(c); };
+    for (const int hex : hexBallsToColor(m_field.board, cell, hasSprite)) {
+        m_field.showBallImage(m_field.ballSprite(hex), color);
+        m_field.board.setBall(hex, color);
     }
 }
 
@@ -56,107 +60,108 @@ void Bubble_Specials::hexBallProcess(int cell) {
 
 void Bubble_Specials::startWaterWave(int cell, int color) {
     if (cell < 0 || cell >= BubbleBoard::kCells || !isColorBall(color)) return;
-    const int value = m_game.board.ballLogic[at(cell)];
+    const int value = m_field.board.ballLogic[at(cell)];
     if (value >= kBallWaterFirst && value <= kBallWaterLast) CommonUtiles::playBtnClkSound(16);
-    m_game.waterRow = BubbleBoard::rowOf(cell);
-    m_game.waterColumn = BubbleBoard::columnOf(cell);
-    m_game.waterColor = color;
-    m_game.showBallImage(m_game.ballSprite(cell), color);
-    m_game.board.setBall(cell, color);
-    m_game.waterLeftStep = m_game.waterColumn;
-    m_game.waterRightStep = m_game.waterColumn;
-    m_game.schedule([this](float dt) { onWaterBallEffectLeftTimer(dt); }, kWaveInterval, kWaterLeftTimer);
-    m_game.schedule([this](float dt) { onWaterBallEffectRightTimer(dt); }, kWaveInterval, kWaterRightTimer);
+    m_state.waterRow = BubbleBoard::rowOf(cell);
+    m_state.waterColumn = BubbleBoard::columnOf(cell);
+    m_state.waterColor = color;
+    m_field.showBallImage(m_field.ballSprite(cell), color);
+    m_field.board.setBall(cell, color);
+    m_state.waterLeftStep = m_state.waterColumn;
+    m_state.waterRightStep = m_state.waterColumn;
+    m_host.layer().schedule([this](float dt) { onWaterBallEffectLeftTimer(dt); }, kWaveInterval, kWaterLeftTimer);
+    m_host.layer().schedule([this](float dt) { onWaterBallEffectRightTimer(dt); }, kWaveInterval, kWaterRightTimer);
 }
 
-void Bubble_Specials::onWaterBallEffectLeftTimer(float) { waveTick(-1, m_game.waterLeftStep, kWaterLeftTimer); }
+void Bubble_Specials::onWaterBallEffectLeftTimer(float) { waveTick(-1, m_state.waterLeftStep, kWaterLeftTimer); }
 
-void Bubble_Specials::onWaterBallEffectRightTimer(float) { waveTick(1, m_game.waterRightStep, kWaterRightTimer); }
+void Bubble_Specials::onWaterBallEffectRightTimer(float) { waveTick(1, m_state.waterRightStep, kWaterRightTimer); }
 
 void Bubble_Specials::waveTick(int direction, int& waveStep, const char* timerKey) {
-    const int cell = waterWaveNextCell(m_game.waterRow, m_game.waterColumn, m_game.waterColor, direction, waveStep);
+    const int cell = waterWaveNextCell(m_state.waterRow, m_state.waterColumn, m_state.waterColor, direction, waveStep);
     if (cell < 0) {
-        m_game.unschedule(timerKey);
+        m_host.layer().unschedule(timerKey);
         return;
     }
-    eng::Sprite* ball = m_game.ballSprite(cell);
-    if (ball != nullptr && waterWaveRepaints(m_game.board.ballLogic[at(cell)], m_game.waterColor)) {
-        m_game.showBallImage(ball, m_game.waterColor);
-        m_game.board.setBall(cell, m_game.waterColor);
+    eng::Sprite* ball = m_field.ballSprite(cell);
+    if (ball != nullptr && waterWaveRepaints(m_field.board.ballLogic[at(cell)], m_state.waterColor)) {
+        m_field.showBallImage(ball, m_state.waterColor);
+        m_field.board.setBall(cell, m_state.waterColor);
     }
 }
 
 // --- Broken ball ---
 
 void Bubble_Specials::startBrokenGrowth(int cell) {
-    m_game.brokenCell = cell;
-    if (cell < 0 || cell >= BubbleBoard::kCells || !isColorBall(m_game.shotValue)) return;
-    m_game.brokenColor = m_game.shotValue;
-    m_game.brokenStep = 0;
-    m_game.showBallImage(m_game.ballSprite(cell), m_game.brokenColor);
-    m_game.board.setBall(cell, m_game.brokenColor);
-    m_game.schedule([this](float dt) { onBrokenBallEffectTimer(dt); }, kTickInterval, kBrokenTimer);
+    m_state.brokenCell = cell;
+    if (cell < 0 || cell >= BubbleBoard::kCells || !isColorBall(m_host.shotValue())) return;
+    m_state.brokenColor = m_host.shotValue();
+    m_state.brokenStep = 0;
+    m_field.showBallImage(m_field.ballSprite(cell), m_state.brokenColor);
+    m_field.board.setBall(cell, m_state.brokenColor);
+    m_host.layer().schedule([this](float dt) { onBrokenBallEffectTimer(dt); }, kTickInterval, kBrokenTimer);
 }
 
 void Bubble_Specials::onBrokenBallEffectTimer(float) {
-    const BubbleCellTest hasSprite = [this](int c) { return m_game.hasBallSprite(c); };
-    const BrokenGrowthTick tick = brokenGrowthTick(m_game.brokenCell, m_game.brokenColor, m_game.brokenStep, hasSprite);
+    const BubbleCellTest hasSprite = [this](int c) { return m_field.hasBallSprite(c); };
+    const BrokenGrowthTick tick =
+        brokenGrowthTick(m_state.brokenCell, m_state.brokenColor, m_state.brokenStep, hasSprite);
     if (tick.stop) {
-        m_game.unschedule(kBrokenTimer);
-        m_game.removeAllSeperateBalls();
+        m_host.layer().unschedule(kBrokenTimer);
+        m_host.removeAllSeperateBalls();
         return;
     }
-    if (tick.cell >= 0) m_game.addBallSprite(tick.cell, m_game.brokenColor);
+    if (tick.cell >= 0) m_field.addBallSprite(tick.cell, m_state.brokenColor);
 }
 
 // --- Lightning ---
 
 void Bubble_Specials::startLightning(int cell, bool withFlush, bool showLine) {
     if (cell < 0 || cell >= BubbleBoard::kCells) return;
-    m_game.unschedule(kLightningTimer);
-    if (withFlush) m_game.flush();
+    m_host.layer().unschedule(kLightningTimer);
+    if (withFlush) m_host.flush();
     CommonUtiles::playBtnClkSound(10);
-    m_game.lightningRow = BubbleBoard::rowOf(cell);
-    m_game.lightningStep = -1;
-    clearLightningRow(m_game.board, m_game.lightningRow);
-    m_game.schedule([this](float dt) { onLightningBallEffectTimer(dt); }, kTickInterval, kLightningTimer);
-    if (showLine) showLightningLine(m_game.lightningRow);
-    m_game.removeAllSeperateBalls();
+    m_state.lightningRow = BubbleBoard::rowOf(cell);
+    m_state.lightningStep = -1;
+    clearLightningRow(m_field.board, m_state.lightningRow);
+    m_host.layer().schedule([this](float dt) { onLightningBallEffectTimer(dt); }, kTickInterval, kLightningTimer);
+    if (showLine) showLightningLine(m_state.lightningRow);
+    m_host.removeAllSeperateBalls();
 }
 
 void Bubble_Specials::showLightningLine(int row) {
     eng::Sprite* line = eng::Sprite::create();
     CommonUtiles::setWidthScale(line);
     line->setScaleY(line->getScaleY() * 0.6f);
-    line->setPosition(winSize.width / 2.0f, m_game.geometry.rowCenterY(row));
-    m_game.addChild(line, 4);
+    line->setPosition(winSize.width / 2.0f, m_field.geometry.rowCenterY(row));
+    m_host.layer().addChild(line, 4);
     eng::Animation* bolt = eng::AnimationCache::getInstance()->getAnimation(kLightningAnimation);
     line->runAction(eng::Sequence::create(eng::Animate::create(bolt), eng::RemoveSelf::create()));
 }
 
 void Bubble_Specials::onLightningBallEffectTimer(float) {
-    const int column = lightningNextColumn(m_game.lightningStep);
+    const int column = lightningNextColumn(m_state.lightningStep);
     if (column < 0) {
-        m_game.unschedule(kLightningTimer);
-        m_game.removeAllSeperateBalls();
-        m_game.boardSettled = true;
+        m_host.layer().unschedule(kLightningTimer);
+        m_host.removeAllSeperateBalls();
+        m_host.settleBoard();
         return;
     }
-    const int cell = BubbleBoard::cellAt(m_game.lightningRow, column);
+    const int cell = BubbleBoard::cellAt(m_state.lightningRow, column);
     if (cell < 0) {
-        m_game.unschedule(kLightningTimer);
+        m_host.layer().unschedule(kLightningTimer);
         return;
     }
-    if (!m_game.hasBallSprite(cell)) return;
-    const eng::Vec2 pos = m_game.cellPosition(cell);
-    m_game.showBallEffect2(pos);
-    m_game.showGetScoreLabelTTF(kLightningPoints, pos);
-    m_game.catHitProcess(cell, pos);
-    m_game.addPoints(kLightningPoints);
-    if (m_game.board.ballGrid[at(cell)] == kBallCoin) m_game.sendCoinToCounter(pos);
-    if (!m_game.isBossBallCell(cell)) {
-        m_game.removeBallSprite(cell);
-        m_game.board.ballGrid[at(cell)] = 0;
+    if (!m_field.hasBallSprite(cell)) return;
+    const eng::Vec2 pos = m_field.cellPosition(cell);
+    m_host.showBallEffect2(pos);
+    m_host.showGetScoreLabelTTF(kLightningPoints, pos);
+    m_cats.catHitProcess(cell, pos);
+    m_host.addPoints(kLightningPoints);
+    if (m_field.board.ballGrid[at(cell)] == kBallCoin) m_cats.sendCoinToCounter(pos);
+    if (!m_cats.isBossBallCell(cell)) {
+        m_field.removeBallSprite(cell);
+        m_field.board.ballGrid[at(cell)] = 0;
     }
 }
 
@@ -164,52 +169,52 @@ void Bubble_Specials::onLightningBallEffectTimer(float) {
 
 void Bubble_Specials::removeBombBalls(int cell) {
     if (cell < 0 || cell >= BubbleBoard::kCells) return;
-    m_game.unschedule(kBombTimer);
-    m_game.flush();
-    m_game.showBombEffect(m_game.cellPosition(cell));
-    m_game.bombBalls.fill(-1);
-    const BubbleCellTest hasSprite = [this](int c) { return m_game.hasBallSprite(c); };
+    m_host.layer().unschedule(kBombTimer);
+    m_host.flush();
+    m_host.showBombEffect(m_field.cellPosition(cell));
+    m_state.bombBalls.fill(-1);
+    const BubbleCellTest hasSprite = [this](int c) { return m_field.hasBallSprite(c); };
     const std::vector<int> cells = bombBlastCells(cell, hasSprite);
-    m_game.bombBallCount = static_cast<int>(cells.size());
+    m_state.bombBallCount = static_cast<int>(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
-        m_game.bombBalls[i] = cells[i];
-        m_game.board.ballLogic[at(cells[i])] = 0;
+        m_state.bombBalls[i] = cells[i];
+        m_field.board.ballLogic[at(cells[i])] = 0;
     }
-    m_game.bombBallStep = 0;
-    m_game.schedule([this](float dt) { onRemoveBombEffectTimer(dt); }, kTickInterval, kBombTimer);
-    m_game.removeAllSeperateBalls();
-    ++m_game.comboCount;
+    m_state.bombBallStep = 0;
+    m_host.layer().schedule([this](float dt) { onRemoveBombEffectTimer(dt); }, kTickInterval, kBombTimer);
+    m_host.removeAllSeperateBalls();
+    m_host.countCombo();
 }
 
 void Bubble_Specials::onRemoveBombEffectTimer(float) {
-    if (blastTick(m_game.bombBalls, m_game.bombBallCount, m_game.bombBallStep)) return;
-    m_game.unschedule(kBombTimer);
-    m_game.giveGroupBonus(m_game.bombBallCount);
-    m_game.boardSettled = true;
+    if (blastTick(m_state.bombBalls, m_state.bombBallCount, m_state.bombBallStep)) return;
+    m_host.layer().unschedule(kBombTimer);
+    m_host.giveGroupBonus(m_state.bombBallCount);
+    m_host.settleBoard();
 }
 
 void Bubble_Specials::stopEffects() {
     for (const char* key : {kWaterLeftTimer, kWaterRightTimer, kBrokenTimer, kLightningTimer, kBombTimer}) {
-        m_game.unschedule(key);
+        m_host.layer().unschedule(key);
     }
 }
 
 bool Bubble_Specials::blastTick(const std::array<int, BubbleBoard::kCells>& list, int count, int& step) {
     if (step >= count) return false;
     const int cell = list[at(step)];
-    const eng::Vec2 pos = m_game.cellPosition(cell);
-    if (step == 0) m_game.messagePos = pos;
-    if (m_game.hasBallSprite(cell)) {
+    const eng::Vec2 pos = m_field.cellPosition(cell);
+    if (step == 0) m_host.setMessagePos(pos);
+    if (m_field.hasBallSprite(cell)) {
         CommonUtiles::playBtnClkSound(14);
-        m_game.showBallEffect2(pos);
-        m_game.showGetScoreLabelTTF(kBlastPoints, pos);
-        m_game.catHitProcess(cell, pos);
-        m_game.hexBallProcess(cell);
-        m_game.addPoints(kBlastPoints);
-        if (!m_game.isBossBallCell(cell)) {
-            const int value = m_game.board.ballGrid[at(cell)];
+        m_host.showBallEffect2(pos);
+        m_host.showGetScoreLabelTTF(kBlastPoints, pos);
+        m_cats.catHitProcess(cell, pos);
+        hexBallProcess(cell);
+        m_host.addPoints(kBlastPoints);
+        if (!m_cats.isBossBallCell(cell)) {
+            const int value = m_field.board.ballGrid[at(cell)];
             if (value == kBallCoin) {
-                m_game.sendCoinToCounter(pos);
+                m_cats.sendCoinToCounter(pos);
             } else if (value == kBallLightning) {
                 startLightning(cell, true, true);
             } else if (value == kBallBomb) {
@@ -217,8 +222,8 @@ bool Bubble_Specials::blastTick(const std::array<int, BubbleBoard::kCells>& list
             }
             // A chained bomb restarted its own list: the entry now at `step` is that bomb.
             const int current = list[at(step)];
-            m_game.removeBallSprite(current);
-            m_game.board.ballGrid[at(current)] = 0;
+            m_field.removeBallSprite(current);
+            m_field.board.ballGrid[at(current)] = 0;
         }
     }
     ++step;

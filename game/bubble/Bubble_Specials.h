@@ -4,12 +4,13 @@
 
 #include "game/bubble/BubbleBoard.h"
 
-class Bubble_Game;
+class Bubble_Cats;
+class Bubble_Field;
+class Bubble_Host;
 
 // The special balls of both bubble games and their timed effects: the water wave that repaints a row, the hex ball
 // that takes a popped neighbour's colour, the broken ball that grows into its empty neighbours, the lightning that
-// clears a row and the bomb ball's blast. The effects keep their state in the game's members (waterRow, brokenCell,
-// lightningRow, bombBalls, ...) and tick on timers of the game's layer, which stop with it.
+// clears a row and the bomb ball's blast. The effects tick on timers of the scene's layer, which stop with it.
 class Bubble_Specials final {
 public:
     // The name the lightning line's flip-book is kept under in the engine's animation cache.
@@ -18,16 +19,35 @@ public:
     static constexpr float kWaveInterval = 0.06f;
     static constexpr float kTickInterval = 0.04f;
 
+    // Where each timed effect stands.
+    struct State {
+        int waterRow = -1;
+        int waterColumn = -1;
+        int waterColor = 0;
+        int waterLeftStep = -1;
+        int waterRightStep = -1;
+        int brokenCell = -1;
+        int brokenColor = 0;
+        int brokenStep = 0;
+        int lightningRow = -1;
+        int lightningStep = -1;
+        std::array<int, BubbleBoard::kCells> bombBalls{};
+        int bombBallCount = 0;
+        int bombBallStep = 0;
+    };
+
     // Registers the lightning line's flip-book in the animation cache.
-    explicit Bubble_Specials(Bubble_Game& game);
+    Bubble_Specials(Bubble_Field& field, Bubble_Host& host, Bubble_Cats& cats);
+
+    const State& state() const { return m_state; }
 
     // A colour ball in `cell` pops: the hex balls around it take its colour.
     void hexBallProcess(int cell);
     // A shot touched the water ball in `cell`: it becomes a ball of `color` and the wave runs out both ways along
     // its row, one cell every 0.06 s, turning every ball into that colour.
     void startWaterWave(int cell, int color);
-    // A ball landed next to the broken ball in `cell`: with a colour shot, it takes that colour and grows a ball of
-    // it into each empty neighbour, one every 0.04 s.
+    // A ball landed next to the broken ball in `cell` (-1 for none): with a colour shot, it takes that colour and
+    // grows a ball of it into each empty neighbour, one every 0.04 s.
     void startBrokenGrowth(int cell);
     // The lightning ball in `cell` clears its row, one cell every 0.04 s, 14 points a ball. `withFlush`: started by
     // a fire ball or a blast, which first settles what unfinished effects left; `showLine`: the bolt is drawn.
@@ -50,5 +70,8 @@ private:
     void onRemoveBombEffectTimer(float dt);
     void showLightningLine(int row);
 
-    Bubble_Game& m_game;
+    Bubble_Field& m_field;
+    Bubble_Host& m_host;
+    Bubble_Cats& m_cats;
+    State m_state;
 };

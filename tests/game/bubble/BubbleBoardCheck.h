@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/bubble/Bubble_Game.h"
+#include "tests/game/bubble/BubbleGameAccess.h"
 
 namespace bubble_test {
 
@@ -21,8 +22,8 @@ inline std::string boardDisagreement(const Bubble_Game& game) {
     std::ostringstream out;
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
         const size_t c = static_cast<size_t>(cell);
-        const int logic = game.board.ballLogic[c];
-        const int grid = game.board.ballGrid[c];
+        const int logic = fieldOf(game).board.ballLogic[c];
+        const int grid = fieldOf(game).board.ballGrid[c];
         const bool held = logic > 0;
         if (sprites[c] > 1 || (sprites[c] == 1) != held || (grid > 0) != held || (held && grid != logic)) {
             out << "cell " << cell << ": ballLogic " << logic << ", ballGrid " << grid << ", sprites " << sprites[c];
@@ -30,13 +31,14 @@ inline std::string boardDisagreement(const Bubble_Game& game) {
         }
         if (!held) continue;
         const auto* sprite = dynamic_cast<const eng::Sprite*>(game.getChildByTag(Bubble_Game::kBallTagBase + cell));
-        const eng::Texture2D* image = eng::TextureCache::getInstance()->addImage("bubble_" + std::to_string(grid) + ".png");
+        const eng::Texture2D* image =
+            eng::TextureCache::getInstance()->addImage("bubble_" + std::to_string(grid) + ".png");
         if (sprite == nullptr || sprite->getTexture() != image) {
             out << "cell " << cell << " holds " << grid << " but shows another image";
             return out.str();
         }
-        const float off = (sprite->getPosition() - game.cellPosition(cell)).length();
-        if (off > 0.25f * game.geometry.ballSize) {
+        const float off = (sprite->getPosition() - fieldOf(game).cellPosition(cell)).length();
+        if (off > 0.25f * fieldOf(game).geometry.ballSize) {
             out << "cell " << cell << " is drawn " << off << " away from its place";
             return out.str();
         }

@@ -38,7 +38,7 @@ constexpr std::array<const char*, 8> kEffectTimers = {
 // Whether anything on the board is still on its way: an effect timer, a ball sprite or tool under an action, or the
 // fast drop.
 bool boardIsStill(const Bubble_Game& game) {
-    if (game.fastDropping) return false;
+    if (playOf(game).fastDropping) return false;
     for (const char* key : kEffectTimers) {
         if (game.isScheduled(key)) return false;
     }
@@ -95,7 +95,7 @@ protected:
         h.getScene()->addChild(watcher);
         watcher->schedule(
             [this, game](float) {
-                if (!game->gameReady || !m_report.fault.empty()) return;
+                if (!playOf(*game).gameReady || !m_report.fault.empty()) return;
                 if (boardIsStill(*game)) {
                     ++m_report.stillFrames;
                     m_report.fault = bubble_test::boardDisagreement(*game);
@@ -111,8 +111,10 @@ protected:
     }
 
     bool mayShoot(const Bubble_Game& game) const {
-        return game.gameReady && !game.fastDropping && game.getChildByTag(Bubble_Game::kShotTag) == nullptr &&
-               (game.isLevelGame() || game.shotsLeft > 0) && !Resume_Value && game.itemMode < 0;
+        return playOf(game).gameReady && !playOf(game).fastDropping &&
+               game.getChildByTag(Bubble_Game::kShotTag) == nullptr &&
+               (game.isLevelGame() || playOf(game).shotsLeft > 0) && !Resume_Value &&
+               itemsOf(game).state().itemMode < 0;
     }
 
     // The player's turn on every frame: it shoots at once when the game allows it, as a release of the finger above
@@ -124,8 +126,8 @@ protected:
             return;
         }
         const float a = static_cast<float>(uniform(32, 163)) * 3.14159265f / 180.0f;
-        game.boardSettled = false;
-        game.fire(game.currentBallPos + eng::Vec2(std::cos(a), std::sin(a)) * 320.0f);
+        playOf(game).boardSettled = false;
+        game.fire(fieldOf(game).currentBallPos + eng::Vec2(std::cos(a), std::sin(a)) * 320.0f);
         ++m_report.shots;
     }
 
@@ -138,17 +140,17 @@ protected:
         game.setVisible(true);
         h.frames(1);
         h.tap(game.getItemButton(uniform(0, Bubble_Game::kItemCount - 1)));
-        if (game.itemMode >= 0) dragTool(game);
+        if (itemsOf(game).state().itemMode >= 0) dragTool(game);
         game.setVisible(false);
     }
 
     void dragTool(Bubble_Game& game) {
-        eng::Vec2 target{game.currentBallPos.x, game.shooterLineY - 20.0f};
+        eng::Vec2 target{fieldOf(game).currentBallPos.x, fieldOf(game).shooterLineY - 20.0f};
         for (int i = 0; i < 40; ++i) {
             const int cell = uniform(0, BubbleBoard::kCells - 1);
-            const eng::Vec2 p = game.cellPosition(cell);
-            if (game.board.ballLogic[static_cast<size_t>(cell)] > 0 && p.y > game.shooterLineY + 20.0f &&
-                p.y < winSize.height) {
+            const eng::Vec2 p = fieldOf(game).cellPosition(cell);
+            if (fieldOf(game).board.ballLogic[static_cast<size_t>(cell)] > 0 &&
+                p.y > fieldOf(game).shooterLineY + 20.0f && p.y < winSize.height) {
                 target = p;
                 break;
             }
@@ -163,16 +165,16 @@ protected:
         for (int index = 0; m_report.shots < kShots && m_report.fault.empty(); ++index) {
             Bubble_Game* game = startGame(index);
             ++m_report.games;
-            for (int second = 0; second < 20 && !game->gameReady; ++second) h.advance(1.0f);
+            for (int second = 0; second < 20 && !playOf(*game).gameReady; ++second) h.advance(1.0f);
             m_gameShots = 0;
-            while (game->gameReady && m_report.fault.empty() && m_gameShots < kShotsPerGame &&
+            while (playOf(*game).gameReady && m_report.fault.empty() && m_gameShots < kShotsPerGame &&
                    m_report.shots < kShots) {
                 h.frames(kFramesPerLook);
-                if (m_itemWanted && game->gameReady) useItem(*game);
+                if (m_itemWanted && playOf(*game).gameReady) useItem(*game);
             }
             if (!m_report.fault.empty()) {
                 m_report.fault += " (game " + std::to_string(index) + ", " +
-                                  (game->isLevelGame() ? "level " + std::to_string(game->currentLevel)
+                                  (game->isLevelGame() ? "level " + std::to_string(playOf(*game).currentLevel)
                                                        : std::string("challenge")) +
                                   ", shot " + std::to_string(m_report.shots) + ")";
             }

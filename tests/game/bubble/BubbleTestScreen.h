@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "game/app/Globals.h"
 #include "game/bubble/Bubble_Game.h"
+#include "tests/game/bubble/BubbleGameAccess.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 
@@ -38,9 +39,9 @@ inline void leaveTallPhone() {
 
 // The game's board and ball sprites become exactly these balls (cell -> value).
 inline void replaceBoard(Bubble_Game& game, const std::map<int, int>& balls) {
-    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) game.removeBallSprite(cell);
-    game.board.clear();
-    for (const auto& [cell, value] : balls) game.addBallSprite(cell, value);
+    for (int cell = 0; cell < BubbleBoard::kCells; ++cell) fieldOf(game).removeBallSprite(cell);
+    fieldOf(game).board.clear();
+    for (const auto& [cell, value] : balls) fieldOf(game).addBallSprite(cell, value);
 }
 
 // Touches at a point of the game's turned layer.
@@ -55,8 +56,8 @@ inline void releaseLayer(eng::test::Harness& h, const eng::Node& layer, eng::Vec
 
 // A shot of `value` aimed straight up from the cannon: it leaves at x = currentBallPos.x.
 inline void fireUp(eng::test::Harness& h, Bubble_Game& game, int value) {
-    game.currentValue = value;
-    const eng::Vec2 aim{game.currentBallPos.x, game.shooterLineY + 200.0f};
+    shooterOf(game).currentValue = value;
+    const eng::Vec2 aim{fieldOf(game).currentBallPos.x, fieldOf(game).shooterLineY + 200.0f};
     pressLayer(h, game, aim);
     releaseLayer(h, game, aim);
 }

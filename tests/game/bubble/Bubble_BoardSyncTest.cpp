@@ -31,13 +31,13 @@ TEST_F(Bubble_BoardSyncTest, ASmallLandingDuringAPopLetsThatGroupPopToItsEnd) {
     land(15, 2);
     h.advance(1.0f);
     for (const int cell : {10, 11, 12}) {
-        EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
+        EXPECT_FALSE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
         EXPECT_EQ(logic(cell), 0) << "cell " << cell;
     }
     EXPECT_EQ(grid(15), 2);
     EXPECT_EQ(logic(15), 2);
-    EXPECT_TRUE(game->hasBallSprite(15)) << "the second ball stays, shown";
-    EXPECT_EQ(game->score, 21) << "the first group's three balls, paid";
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(15)) << "the second ball stays, shown";
+    EXPECT_EQ(playOf(*game).score, 21) << "the first group's three balls, paid";
     EXPECT_EQ(bubble_test::boardDisagreement(*game), "");
 }
 
@@ -51,14 +51,14 @@ TEST_F(Bubble_BoardSyncTest, TheBrushLeavesThePoppingBallsOfItsRowAlone) {
     eng::Settings::getInstance().setInt("Bubble_Shooter_Item_3", 1);
     h.frames(1);
     h.tap(game->getItemButton(3));
-    press(game->cellPosition(19));
-    release(game->cellPosition(19));
+    press(fieldOf(*game).cellPosition(19));
+    release(fieldOf(*game).cellPosition(19));
     // A group of 19 from row 3 up: row 1 is still popping when the brush comes down 0.4 s later.
     land(30, 1);
     h.advance(0.45f);
     ASSERT_TRUE(game->isScheduled("onOneStepEffectTimer"));
     for (int cell = 10; cell <= 17; ++cell) {
-        if (game->hasBallSprite(cell)) {
+        if (fieldOf(*game).hasBallSprite(cell)) {
             EXPECT_EQ(logic(cell), 0) << "cell " << cell << " is popping";
         }
     }
@@ -83,13 +83,13 @@ TEST_F(Bubble_BoardSyncTest, ALandedShotSetsOffNoSpecialBallItGrazed) {
         setBoard(balls);
         fireUp(2);
         ASSERT_NE(game->getShot(), nullptr);
-        const float D = game->geometry.ballSize;
-        const eng::Vec2 between = (game->cellPosition(21) + game->cellPosition(22)) * 0.5f;
+        const float D = fieldOf(*game).geometry.ballSize;
+        const eng::Vec2 between = (fieldOf(*game).cellPosition(21) + fieldOf(*game).cellPosition(22)) * 0.5f;
         game->getShot()->setPosition(between - eng::Vec2(0.0f, 0.3f * D));
         game->checkCollisionTimer(0.0f);
         EXPECT_EQ(game->getShot(), nullptr) << c.name << ": the shot landed";
         EXPECT_EQ(logic(21), c.special) << c.name;
-        EXPECT_TRUE(game->hasBallSprite(21)) << c.name;
+        EXPECT_TRUE(fieldOf(*game).hasBallSprite(21)) << c.name;
         EXPECT_FALSE(game->isScheduled("onRemoveBombEffectTimer")) << c.name;
         EXPECT_FALSE(game->isScheduled("onWaterBallEffectLeftTimer")) << c.name;
         h.advance(1.0f);

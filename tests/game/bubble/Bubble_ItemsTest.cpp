@@ -24,7 +24,9 @@ void setCount(int item, int count) {
     eng::Settings::getInstance().flush();
 }
 
-int storedCount(int item) { return eng::Settings::getInstance().getInt("Bubble_Shooter_Item_" + std::to_string(item), -1); }
+int storedCount(int item) {
+    return eng::Settings::getInstance().getInt("Bubble_Shooter_Item_" + std::to_string(item), -1);
+}
 
 TEST_F(Bubble_ItemsTest, TheAimLineUsesOneStoredCountAndShowsTheCheckMark) {
     start();
@@ -43,7 +45,7 @@ TEST_F(Bubble_ItemsTest, TheAimLineUsesOneStoredCountAndShowsTheCheckMark) {
         EXPECT_EQ(storedCount(0), c.after) << c.before;
         EXPECT_EQ(store().getInt("item_count1", -1), c.after) << c.before;
         EXPECT_TRUE(game->getCheckMark()->isVisible());
-        EXPECT_TRUE(game->aimLineOn);
+        EXPECT_TRUE(shooterOf(*game).aimLineOn);
     }
 }
 
@@ -53,15 +55,15 @@ TEST_F(Bubble_ItemsTest, ASpecialShotLoadsOnceAndAnotherGivesItsCountBack) {
     setCount(4, 1);
     h.frames(1);
     h.tap(game->getItemButton(2));
-    EXPECT_EQ(game->currentValue, 33);
-    EXPECT_EQ(game->loadedItem, 2);
+    EXPECT_EQ(shooterOf(*game).currentValue, 33);
+    EXPECT_EQ(itemsOf(*game).state().loadedItem, 2);
     EXPECT_EQ(storedCount(2), 1);
     h.tap(game->getItemButton(2));
     EXPECT_EQ(storedCount(2), 1) << "tapped twice, loaded once";
 
     h.tap(game->getItemButton(4));
-    EXPECT_EQ(game->currentValue, 35);
-    EXPECT_EQ(game->loadedItem, 4);
+    EXPECT_EQ(shooterOf(*game).currentValue, 35);
+    EXPECT_EQ(itemsOf(*game).state().loadedItem, 4);
     EXPECT_EQ(storedCount(2), 2) << "the bomb shot's count came back";
     EXPECT_EQ(storedCount(4), 0);
     EXPECT_TRUE(game->getItemLock(4)->isVisible()) << "the last one";
@@ -79,20 +81,20 @@ TEST_F(Bubble_ItemsTest, ABombShotBlastsAroundTheFirstBallItTouches) {
     setCount(2, 1);
     h.frames(1);
     h.tap(game->getItemButton(2));
-    ASSERT_EQ(game->currentValue, 33);
-    const eng::Vec2 aim{game->currentBallPos.x, game->shooterLineY + 200.0f};
+    ASSERT_EQ(shooterOf(*game).currentValue, 33);
+    const eng::Vec2 aim{fieldOf(*game).currentBallPos.x, fieldOf(*game).shooterLineY + 200.0f};
     press(aim);
     release(aim);
     h.advance(1.0f);
     // Row 1 (odd), column 4: itself twice, and row 0's columns 2..5.
-    EXPECT_EQ(game->itemBombBallCount, 6);
-    for (const int cell : {2, 3, 4, 5, 14}) EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
-    EXPECT_TRUE(game->hasBallSprite(1));
-    EXPECT_TRUE(game->hasBallSprite(6));
-    EXPECT_EQ(game->score, 5 * 7 + 15) << "five balls and the bonus of six entries";
-    EXPECT_EQ(game->comboCount, 0) << "a bomb shot is no combo";
+    EXPECT_EQ(itemsOf(*game).state().itemBombBallCount, 6);
+    for (const int cell : {2, 3, 4, 5, 14}) EXPECT_FALSE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(1));
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(6));
+    EXPECT_EQ(playOf(*game).score, 5 * 7 + 15) << "five balls and the bonus of six entries";
+    EXPECT_EQ(matchOf(*game).comboCount, 0) << "a bomb shot is no combo";
     EXPECT_EQ(game->getShot(), nullptr);
-    EXPECT_TRUE(game->boardSettled);
+    EXPECT_TRUE(playOf(*game).boardSettled);
 }
 
 TEST_F(Bubble_ItemsTest, TheHammerPutAwayOrMissedKeepsItsCountAndOnABombBlastsIt) {
@@ -102,24 +104,24 @@ TEST_F(Bubble_ItemsTest, TheHammerPutAwayOrMissedKeepsItsCountAndOnABombBlastsIt
     setBoard(balls);
     setCount(1, 3);
     h.frames(1);
-    const eng::Vec2 bomb = game->cellPosition(14);
+    const eng::Vec2 bomb = fieldOf(*game).cellPosition(14);
 
     h.tap(game->getItemButton(1));
-    ASSERT_EQ(game->itemMode, 1);
+    ASSERT_EQ(itemsOf(*game).state().itemMode, 1);
     press(bomb);
     ASSERT_NE(h.findByTag(Bubble_Game::kHammerCursorTag), nullptr);
-    const eng::Vec2 below{bomb.x, game->shooterLineY - 20.0f};
+    const eng::Vec2 below{bomb.x, fieldOf(*game).shooterLineY - 20.0f};
     move(below);
     release(below);
     EXPECT_EQ(h.findByTag(Bubble_Game::kHammerCursorTag), nullptr) << "put away under the shooter line";
     EXPECT_EQ(storedCount(1), 3);
-    EXPECT_EQ(game->itemMode, -1);
+    EXPECT_EQ(itemsOf(*game).state().itemMode, -1);
 
     h.tap(game->getItemButton(1));
-    press(game->cellPosition(17));
-    release(game->cellPosition(17));
+    press(fieldOf(*game).cellPosition(17));
+    release(fieldOf(*game).cellPosition(17));
     EXPECT_EQ(storedCount(1), 3) << "an empty cell: the hammer flies back";
-    EXPECT_TRUE(game->hasBallSprite(14));
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(14));
 
     h.tap(game->getItemButton(1));
     press(bomb);
@@ -129,10 +131,11 @@ TEST_F(Bubble_ItemsTest, TheHammerPutAwayOrMissedKeepsItsCountAndOnABombBlastsIt
     EXPECT_EQ(storedCount(1), 2);
     EXPECT_EQ(h.findByTag(Bubble_Game::kCellMarkTagFirst), nullptr);
     h.advance(1.0f);
-    for (const int cell : {4, 5, 13, 14, 15, 24, 25}) EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
+    for (const int cell : {4, 5, 13, 14, 15, 24, 25})
+        EXPECT_FALSE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
     // The strike 14, six neighbours at 7 and the bonus of a seven-entry blast, 15.
-    EXPECT_EQ(game->score, 14 + 42 + 15);
-    EXPECT_TRUE(game->hasBallSprite(3));
+    EXPECT_EQ(playOf(*game).score, 14 + 42 + 15);
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(3));
 }
 
 TEST_F(Bubble_ItemsTest, TheBrushOnAStoneTurnsEveryBallOfItsRowIntoStone) {
@@ -143,8 +146,8 @@ TEST_F(Bubble_ItemsTest, TheBrushOnAStoneTurnsEveryBallOfItsRowIntoStone) {
     setCount(3, 1);
     h.frames(1);
     h.tap(game->getItemButton(3));
-    press(game->cellPosition(10));
-    release(game->cellPosition(10));
+    press(fieldOf(*game).cellPosition(10));
+    release(fieldOf(*game).cellPosition(10));
     h.advance(0.6f);
     for (const int cell : {10, 11, 12, 13, 16}) {
         EXPECT_EQ(grid(cell), 21) << "cell " << cell;
@@ -152,7 +155,7 @@ TEST_F(Bubble_ItemsTest, TheBrushOnAStoneTurnsEveryBallOfItsRowIntoStone) {
     }
     EXPECT_EQ(grid(14), 0);
     EXPECT_EQ(grid(5), 3) << "other rows keep their balls";
-    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(playOf(*game).score, 0);
     EXPECT_EQ(storedCount(3), 0);
 }
 
@@ -165,23 +168,23 @@ TEST_F(Bubble_ItemsTest, TheColourRemoverTakesEveryBallOfTheColourLowestFirst) {
     setCount(5, 1);
     h.frames(1);
     h.tap(game->getItemButton(5));
-    press(game->cellPosition(13));
-    move(game->cellPosition(13));
+    press(fieldOf(*game).cellPosition(13));
+    move(fieldOf(*game).cellPosition(13));
     int marks = 0;
     for (int tag = Bubble_Game::kCellMarkTagFirst; tag <= Bubble_Game::kCellMarkTagLast; ++tag) {
         marks += h.findByTag(tag) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(marks, 5) << "every red ball blinks";
-    release(game->cellPosition(13));
+    release(fieldOf(*game).cellPosition(13));
 
     h.advance(0.45f);
-    EXPECT_FALSE(game->hasBallSprite(22)) << "the lowest goes first";
-    EXPECT_TRUE(game->hasBallSprite(5));
+    EXPECT_FALSE(fieldOf(*game).hasBallSprite(22)) << "the lowest goes first";
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(5));
     h.advance(0.5f);
     for (const int cell : {5, 11, 13, 17, 22}) EXPECT_EQ(grid(cell), 0) << "cell " << cell;
     EXPECT_EQ(grid(14), 2);
-    EXPECT_EQ(game->score, 5 * 14) << "no group bonus";
-    EXPECT_TRUE(game->boardSettled);
+    EXPECT_EQ(playOf(*game).score, 5 * 14) << "no group bonus";
+    EXPECT_TRUE(playOf(*game).boardSettled);
     EXPECT_EQ(h.findByTag(Bubble_Game::kCellMarkTagFirst), nullptr);
 }
 

@@ -34,22 +34,22 @@ protected:
         h.run(GameScene::scene());
         game = eng::test::mainLayer<GameScene>(h.getScene());
         ASSERT_NE(game, nullptr);
-        for (int second = 0; second < 20 && !game->gameReady; ++second) h.advance(1.0f);
-        ASSERT_TRUE(game->gameReady);
+        for (int second = 0; second < 20 && !playOf(*game).gameReady; ++second) h.advance(1.0f);
+        ASSERT_TRUE(playOf(*game).gameReady);
     }
 
     // Replaces the board with these balls (cell -> value), without cats, and waits until the fast drop has pulled
     // it down; the score starts again from 0.
     void setBoard(const std::map<int, int>& balls) {
-        for (auto& pair : game->catCells) pair = {-1, -1};
+        for (auto& pair : catsOf(*game).state().catCells) pair = {-1, -1};
         bubble_test::replaceBoard(*game, balls);
         h.advance(3.5f);
-        ASSERT_FALSE(game->fastDropping);
-        game->score = 0;
+        ASSERT_FALSE(playOf(*game).fastDropping);
+        playOf(*game).score = 0;
     }
 
-    int grid(int cell) const { return game->board.ballGrid[at(cell)]; }
-    int logic(int cell) const { return game->board.ballLogic[at(cell)]; }
+    int grid(int cell) const { return fieldOf(*game).board.ballGrid[at(cell)]; }
+    int logic(int cell) const { return fieldOf(*game).board.ballLogic[at(cell)]; }
 
     // Touches at points of the turned layer.
     void press(eng::Vec2 layerPoint) { bubble_test::pressLayer(h, *game, layerPoint); }
@@ -61,9 +61,9 @@ protected:
     void fireUp(int value) { bubble_test::fireUp(h, *game, value); }
     // A ball of `value` comes to rest in `cell` as a shot does, and the board answers.
     void land(int cell, int value) {
-        game->shotValue = value;
-        game->addBallSprite(cell, value);
-        game->boardSettled = false;
+        shooterOf(*game).shotValue = value;
+        fieldOf(*game).addBallSprite(cell, value);
+        playOf(*game).boardSettled = false;
         game->removeSameColorBalls(cell);
     }
 

@@ -39,7 +39,7 @@ TEST_F(Bubble_SpecialsTest, ARedShotTurnsABlueWaterBallAndItsRowBlueFromTheWater
         EXPECT_EQ(logic(cell), 2) << "cell " << cell;
     }
     EXPECT_EQ(grid(13), 0) << "empty cells stay empty";
-    EXPECT_EQ(game->score, 0) << "the wave pops and scores nothing";
+    EXPECT_EQ(playOf(*game).score, 0) << "the wave pops and scores nothing";
 }
 
 TEST_F(Bubble_SpecialsTest, AHexBallTakesTheColourOfAPoppedNeighbourButNotOfALightningRow) {
@@ -79,7 +79,7 @@ TEST_F(Bubble_SpecialsTest, ABrokenBallTakesTheShotsColourAndGrowsIntoItsEmptyNe
     h.advance(0.3f);
     for (const int cell : {13, 24, 25}) {
         EXPECT_EQ(grid(cell), 2) << "cell " << cell;
-        EXPECT_TRUE(game->hasBallSprite(cell)) << "cell " << cell;
+        EXPECT_TRUE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
     }
     EXPECT_FALSE(game->isScheduled("onBrokenBallEffectTimer"));
     EXPECT_EQ(grid(13), 2) << "the new balls wait for a later landing";
@@ -91,9 +91,9 @@ TEST_F(Bubble_SpecialsTest, ABallBetweenALightningAndABrokenBallStartsOnlyTheLig
     balls.insert({{13, 18}, {15, 17}});
     setBoard(balls);
     land(14, 1);
-    EXPECT_EQ(game->brokenCell, -1);
+    EXPECT_EQ(specialsOf(*game).state().brokenCell, -1);
     EXPECT_FALSE(game->isScheduled("onBrokenBallEffectTimer"));
-    EXPECT_EQ(game->lightningRow, 1);
+    EXPECT_EQ(specialsOf(*game).state().lightningRow, 1);
 }
 
 TEST_F(Bubble_SpecialsTest, TheLightningClearsItsRowLeftToRightWithFourteenPointsABall) {
@@ -103,23 +103,23 @@ TEST_F(Bubble_SpecialsTest, TheLightningClearsItsRowLeftToRightWithFourteenPoint
     fillRow(balls, 2, 6);
     balls[25] = 18;
     setBoard(balls);
-    game->boardSettled = false;
-    game->startLightning(25, false, true);
+    playOf(*game).boardSettled = false;
+    specialsOf(*game).startLightning(25, false, true);
     for (int cell = 20; cell < 30; ++cell) EXPECT_EQ(logic(cell), 0) << "out of the searches at once";
 
     h.advance(0.2f);
     int cleared = 0;
-    while (cleared < 10 && !game->hasBallSprite(20 + cleared)) ++cleared;
+    while (cleared < 10 && !fieldOf(*game).hasBallSprite(20 + cleared)) ++cleared;
     EXPECT_GE(cleared, 3);
     EXPECT_LE(cleared, 6);
-    for (int column = cleared; column < 10; ++column) EXPECT_TRUE(game->hasBallSprite(20 + column)) << column;
-    EXPECT_FALSE(game->boardSettled);
+    for (int column = cleared; column < 10; ++column) EXPECT_TRUE(fieldOf(*game).hasBallSprite(20 + column)) << column;
+    EXPECT_FALSE(playOf(*game).boardSettled);
 
     h.advance(0.3f);
-    EXPECT_EQ(game->score, 140);
+    EXPECT_EQ(playOf(*game).score, 140);
     for (int cell = 20; cell < 30; ++cell) EXPECT_EQ(grid(cell), 0) << "cell " << cell;
-    EXPECT_TRUE(game->boardSettled) << "the tick after column 9";
-    EXPECT_TRUE(game->hasBallSprite(15)) << "the row above stays";
+    EXPECT_TRUE(playOf(*game).boardSettled) << "the tick after column 9";
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(15)) << "the row above stays";
 }
 
 TEST_F(Bubble_SpecialsTest, AShotOnABombBlastsItAndABombInTheBlastChains) {
@@ -137,12 +137,12 @@ TEST_F(Bubble_SpecialsTest, AShotOnABombBlastsItAndABombInTheBlastChains) {
     h.advance(0.5f);
     // The first blast reached cells 5 and 4: the second bomb popped (7) and chained, and its flush took cell 4
     // without points; the second blast popped cell 6 (7). Two entries earn no bonus.
-    EXPECT_EQ(game->score, 14);
-    for (const int cell : {4, 5, 6, 14}) EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
-    EXPECT_TRUE(game->hasBallSprite(3));
-    EXPECT_TRUE(game->hasBallSprite(7));
-    EXPECT_EQ(game->comboCount, 2) << "each blast counts in the combo";
-    EXPECT_TRUE(game->boardSettled);
+    EXPECT_EQ(playOf(*game).score, 14);
+    for (const int cell : {4, 5, 6, 14}) EXPECT_FALSE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(3));
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(7));
+    EXPECT_EQ(matchOf(*game).comboCount, 2) << "each blast counts in the combo";
+    EXPECT_TRUE(playOf(*game).boardSettled);
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ protected:
 
     void waitReady() {
         h.advance(9.5f);
-        ASSERT_TRUE(game->gameReady);
+        ASSERT_TRUE(playOf(*game).gameReady);
     }
     void tapLayer(eng::Vec2 layerPoint) { h.tap(game->convertToWorldSpace(layerPoint)); }
     // Straight up from the cannon.
-    void fireUp() { tapLayer({game->currentBallPos.x, game->shooterLineY + 200.0f}); }
+    void fireUp() { tapLayer({fieldOf(*game).currentBallPos.x, fieldOf(*game).shooterLineY + 200.0f}); }
 
     // The board becomes these balls with row 0 at `gridTopY`; the fast drop and the refill follow.
     void setBoard(const std::map<int, int>& balls, float gridTopY) {
-        game->geometry.gridTopY = gridTopY;
+        fieldOf(*game).geometry.gridTopY = gridTopY;
         bubble_test::replaceBoard(*game, balls);
     }
 
@@ -69,13 +69,14 @@ TEST_F(GameChallengeSceneTest, StartsWithALayoutOfLevels71To100AndAHundredShots)
     for (int level = 71; level <= 100; ++level) {
         bool same = true;
         for (int cell = 0; cell < 400 && same; ++cell) {
-            same = game->board.ballGrid[static_cast<size_t>(cell)] == gLevelBallType[level - 1][cell / 10][cell % 10];
+            same = fieldOf(*game).board.ballGrid[static_cast<size_t>(cell)] ==
+                   gLevelBallType[level - 1][cell / 10][cell % 10];
         }
         matched += same ? 1 : 0;
     }
     EXPECT_GE(matched, 1);
-    EXPECT_EQ(game->shotsLeft, 100);
-    EXPECT_EQ(game->targetScore, 7000);
+    EXPECT_EQ(playOf(*game).shotsLeft, 100);
+    EXPECT_EQ(playOf(*game).targetScore, 7000);
     EXPECT_EQ(store().getInt("target_score"), 7000);
     EXPECT_EQ(game->getShotsLabel()->getString(), "100");
     EXPECT_EQ(game->getTopBar(), nullptr);
@@ -85,13 +86,13 @@ TEST_F(GameChallengeSceneTest, StartsWithALayoutOfLevels71To100AndAHundredShots)
 TEST_F(GameChallengeSceneTest, EachShotCountsDownAndNoneLeavesAtZero) {
     waitReady();
     fireUp();
-    EXPECT_EQ(game->shotsLeft, 99);
+    EXPECT_EQ(playOf(*game).shotsLeft, 99);
     EXPECT_EQ(game->getShotsLabel()->getString(), "99");
     h.advance(2.0f);
     game->setBallCountValue(0);
     fireUp();
     EXPECT_EQ(game->getShot(), nullptr);
-    EXPECT_EQ(game->shotsLeft, 0);
+    EXPECT_EQ(playOf(*game).shotsLeft, 0);
 }
 
 TEST_F(GameChallengeSceneTest, ABoardShotFarDownIsRefilledWithTwentyRows) {
@@ -103,16 +104,16 @@ TEST_F(GameChallengeSceneTest, ABoardShotFarDownIsRefilledWithTwentyRows) {
     }
     setBoard(balls, 2000.0f);
     h.advance(8.0f);
-    ASSERT_FALSE(game->fastDropping);
+    ASSERT_FALSE(playOf(*game).fastDropping);
     for (const auto& [cell, value] : balls) {
-        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell + 200)], value) << "cell " << cell;
-        EXPECT_TRUE(game->hasBallSprite(cell + 200)) << "cell " << cell;
+        EXPECT_EQ(fieldOf(*game).board.ballGrid[static_cast<size_t>(cell + 200)], value) << "cell " << cell;
+        EXPECT_TRUE(fieldOf(*game).hasBallSprite(cell + 200)) << "cell " << cell;
     }
     int newBalls = 0;
     for (int cell = 0; cell < 200; ++cell) {
-        const bool occupied = game->board.ballGrid[static_cast<size_t>(cell)] > 0;
+        const bool occupied = fieldOf(*game).board.ballGrid[static_cast<size_t>(cell)] > 0;
         newBalls += occupied ? 1 : 0;
-        EXPECT_EQ(game->hasBallSprite(cell), occupied) << "cell " << cell;
+        EXPECT_EQ(fieldOf(*game).hasBallSprite(cell), occupied) << "cell " << cell;
     }
     EXPECT_GT(newBalls, 0);
 }
@@ -121,10 +122,10 @@ TEST_F(GameChallengeSceneTest, ABoardWhoseLowestRowIs17GetsNoNewRows) {
     waitReady();
     setBoard({{0, 1}, {175, 2}}, 2000.0f);
     h.advance(8.0f);
-    ASSERT_FALSE(game->fastDropping);
-    EXPECT_EQ(game->board.lowestOccupiedCell(), 175);
+    ASSERT_FALSE(playOf(*game).fastDropping);
+    EXPECT_EQ(fieldOf(*game).board.lowestOccupiedCell(), 175);
     for (int cell = 1; cell < 175; ++cell) {
-        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
+        EXPECT_EQ(fieldOf(*game).board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
     }
 }
 
@@ -135,20 +136,20 @@ TEST_F(GameChallengeSceneTest, TheLastShotEndsTheChallengeAndStoresTheBestScore)
     game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
     waitReady();
     game->setBallCountValue(1);
-    game->score = 500;
+    playOf(*game).score = 500;
     // A shot through an empty column leaves the window without a landing, and still counts as the last one.
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        game->removeBallSprite(cell);
+        fieldOf(*game).removeBallSprite(cell);
     }
-    game->board.clear();
-    game->addBallSprite(0, 3);
-    game->boardSettled = false;  // no fast drop of the emptied board before the shot
+    fieldOf(*game).board.clear();
+    fieldOf(*game).addBallSprite(0, 3);
+    playOf(*game).boardSettled = false;  // no fast drop of the emptied board before the shot
     fireUp();
     h.advance(1.0f);
-    EXPECT_FALSE(game->gameReady);
+    EXPECT_FALSE(playOf(*game).gameReady);
     EXPECT_EQ(store().getInt("challenge_highscore"), 500);
     h.advance(5.0f);
-    EXPECT_GT(game->score, 500) << "the celebration pays its balls";
+    EXPECT_GT(playOf(*game).score, 500) << "the celebration pays its balls";
     EXPECT_EQ(store().getInt("complete_level"), 0);
     EXPECT_EQ(store().getInt("current_level"), 1);
     EXPECT_EQ(store().getInt("Bubble_Shooter_Star_1"), 0);
@@ -160,8 +161,8 @@ TEST_F(GameChallengeSceneTest, ItemButtonsIgnoreTapsWhileTheShopIsUp) {
     h.advance(0.3f);
     ASSERT_TRUE(Resume_Value);
     for (const int item : {0, 1, 4}) game->getItemButton(item)->activate();
-    EXPECT_EQ(game->loadedItem, -1);
-    EXPECT_EQ(game->itemMode, -1);
+    EXPECT_EQ(itemsOf(*game).state().loadedItem, -1);
+    EXPECT_EQ(itemsOf(*game).state().itemMode, -1);
     for (const int item : {0, 1, 4}) {
         EXPECT_EQ(store().getInt("Bubble_Shooter_Item_" + std::to_string(item)), 2) << "item " << item;
     }
@@ -176,8 +177,8 @@ TEST_F(GameChallengeSceneTest, AnItemBoughtDuringTheChallengeCanBeUsedAtOnce) {
     EXPECT_TRUE(bomb->isEnabled());
     EXPECT_EQ(game->getItemIcon(2)->getLocalZOrder(), Bubble_Game::kIconZ) << "its icon comes up over the pad";
     bomb->activate();
-    EXPECT_EQ(game->loadedItem, 2);
-    EXPECT_EQ(game->currentValue, 33);
+    EXPECT_EQ(itemsOf(*game).state().loadedItem, 2);
+    EXPECT_EQ(shooterOf(*game).currentValue, 33);
     EXPECT_EQ(store().getInt("Bubble_Shooter_Item_2"), 0);
     EXPECT_FALSE(game->getItemButton(3)->isEnabled()) << "items not bought stay off";
 }
@@ -186,10 +187,10 @@ TEST_F(GameChallengeSceneTest, TheFinishedChallengeEndsWithTheMiniGamesCompleteP
     waitReady();
     game->setBallCountValue(1);
     bubble_test::replaceBoard(*game, {{0, 3}, {1, 3}, {2, 4}});
-    game->boardSettled = false;
+    playOf(*game).boardSettled = false;
     fireUp();
     h.advance(1.0f);
-    ASSERT_FALSE(game->gameReady);
+    ASSERT_FALSE(playOf(*game).gameReady);
     const auto offered = [this](PopupButton button) {
         const eng::Node* node = h.findByName(setting_panel::popupButtonName(button));
         return node != nullptr && node->getPosition() != Park_Position;

@@ -41,7 +41,7 @@ protected:
     }
     void waitReady() {
         h.advance(5.0f);
-        ASSERT_TRUE(game->gameReady);
+        ASSERT_TRUE(playOf(*game).gameReady);
     }
 
     // A point of the turned layer, on the screen.
@@ -54,7 +54,7 @@ protected:
     void setBoard(const std::map<int, int>& balls) {
         bubble_test::replaceBoard(*game, balls);
         h.advance(3.5f);
-        ASSERT_FALSE(game->fastDropping);
+        ASSERT_FALSE(playOf(*game).fastDropping);
     }
 
     bool titleShows(const char* texture) const {
@@ -63,8 +63,8 @@ protected:
                title->getTexture() == eng::TextureCache::getInstance()->addImage(texture);
     }
     int lowestRowY() const {
-        const int lowest = game->board.lowestOccupiedCell();
-        return static_cast<int>(game->geometry.rowCenterY(BubbleBoard::rowOf(lowest)));
+        const int lowest = fieldOf(*game).board.lowestOccupiedCell();
+        return static_cast<int>(fieldOf(*game).geometry.rowCenterY(BubbleBoard::rowOf(lowest)));
     }
 
     eng::test::Harness h;
@@ -76,34 +76,34 @@ TEST_F(GameSceneTest, SetUpReadsTheStoreAndBuildsTheLevelsBoard) {
     store().setInt("Total_Coin", 123456);
     store().setInt("Bubble_Shooter_Item_2", 3);
     start(131);
-    EXPECT_EQ(game->currentLevel, 130);
-    EXPECT_EQ(game->completeLevel, 130);
-    EXPECT_EQ(game->coinCount, 99999);
-    EXPECT_EQ(game->itemCount[2], 3);
+    EXPECT_EQ(playOf(*game).currentLevel, 130);
+    EXPECT_EQ(playOf(*game).completeLevel, 130);
+    EXPECT_EQ(playOf(*game).coinCount, 99999);
+    EXPECT_EQ(itemsOf(*game).state().itemCount[2], 3);
     EXPECT_EQ(store().getInt("mapcenter_level"), 130);
 
     int balls = 0;
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) {
-        const bool occupied = game->board.ballGrid[static_cast<size_t>(cell)] > 0;
+        const bool occupied = fieldOf(*game).board.ballGrid[static_cast<size_t>(cell)] > 0;
         balls += occupied ? 1 : 0;
-        EXPECT_EQ(game->hasBallSprite(cell), occupied) << "cell " << cell;
+        EXPECT_EQ(fieldOf(*game).hasBallSprite(cell), occupied) << "cell " << cell;
     }
-    EXPECT_EQ(game->targetScore, 7 * balls);
+    EXPECT_EQ(playOf(*game).targetScore, 7 * balls);
     EXPECT_EQ(store().getInt("target_score"), 7 * balls);
-    EXPECT_TRUE(game->board.hasBallColor(game->currentValue));
+    EXPECT_TRUE(fieldOf(*game).board.hasBallColor(shooterOf(*game).currentValue));
     EXPECT_EQ(game->getRotation(), -90.0f);
     EXPECT_FLOAT_EQ(game->getScaleY(), 0.8f);
 }
 
 TEST_F(GameSceneTest, FirstRunPlaysLevelOneAndTheReadyDropSettlesTheBoard) {
     startStored();
-    EXPECT_EQ(game->currentLevel, 1);
-    EXPECT_FALSE(game->gameReady);
+    EXPECT_EQ(playOf(*game).currentLevel, 1);
+    EXPECT_FALSE(playOf(*game).gameReady);
     EXPECT_FALSE(game->getPauseButton()->isEnabled());
     waitReady();
     EXPECT_TRUE(game->getPauseButton()->isEnabled());
     // The lowest row ends one row above the middle, then sinks a little every 0.1 s.
-    const float expected = game->readyCenterY + game->geometry.rowHeight;
+    const float expected = fieldOf(*game).readyCenterY + fieldOf(*game).geometry.rowHeight;
     EXPECT_NEAR(static_cast<float>(lowestRowY()), expected, 40.0f);
     EXPECT_LT(static_cast<float>(lowestRowY()), expected);
 }
@@ -111,7 +111,7 @@ TEST_F(GameSceneTest, FirstRunPlaysLevelOneAndTheReadyDropSettlesTheBoard) {
 TEST_F(GameSceneTest, AimLineShowsBetweenItsAnglesAndFollowsTheFinger) {
     start(1);
     waitReady();
-    const eng::Vec2 from = game->currentBallPos;
+    const eng::Vec2 from = fieldOf(*game).currentBallPos;
     press({from.x + 100.0f, from.y + 300.0f});
     EXPECT_NE(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
     EXPECT_GT(game->getCannon()->getRotation(), 0.0f) << "turned right, clockwise from up";
@@ -120,23 +120,23 @@ TEST_F(GameSceneTest, AimLineShowsBetweenItsAnglesAndFollowsTheFinger) {
     EXPECT_EQ(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
     release({from.x + 1000.0f, from.y + 554.0f});
     ASSERT_NE(game->getShot(), nullptr);
-    EXPECT_GT(game->shotVelocity.x, 0.0f);
+    EXPECT_GT(shooterOf(*game).shotVelocity.x, 0.0f);
 }
 
 TEST_F(GameSceneTest, TapOnTheNextBallSwapsTheWaitingBalls) {
     start(1);
     waitReady();
-    game->currentValue = 2;
-    game->nextValue = 5;
-    press(game->nextBallPos);
-    release(game->nextBallPos);
-    EXPECT_EQ(game->currentValue, 5);
-    EXPECT_EQ(game->nextValue, 2);
+    shooterOf(*game).currentValue = 2;
+    shooterOf(*game).nextValue = 5;
+    press(fieldOf(*game).nextBallPos);
+    release(fieldOf(*game).nextBallPos);
+    EXPECT_EQ(shooterOf(*game).currentValue, 5);
+    EXPECT_EQ(shooterOf(*game).nextValue, 2);
     EXPECT_EQ(game->getShot(), nullptr) << "a swap does not fire";
     // Released outside the square: nothing happens.
-    press(game->nextBallPos);
-    release({game->nextBallPos.x + 60.0f * fScaleX, game->nextBallPos.y});
-    EXPECT_EQ(game->currentValue, 5);
+    press(fieldOf(*game).nextBallPos);
+    release({fieldOf(*game).nextBallPos.x + 60.0f * fScaleX, fieldOf(*game).nextBallPos.y});
+    EXPECT_EQ(shooterOf(*game).currentValue, 5);
 }
 
 TEST_F(GameSceneTest, GroupOfThreePopsAndTheBallHangingFromItFalls) {
@@ -147,16 +147,16 @@ TEST_F(GameSceneTest, GroupOfThreePopsAndTheBallHangingFromItFalls) {
     fireUp(2);
     h.advance(1.0f);
     for (const int cell : {4, 5, 13, 14}) {
-        EXPECT_FALSE(game->hasBallSprite(cell)) << "cell " << cell;
-        EXPECT_EQ(game->board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
+        EXPECT_FALSE(fieldOf(*game).hasBallSprite(cell)) << "cell " << cell;
+        EXPECT_EQ(fieldOf(*game).board.ballGrid[static_cast<size_t>(cell)], 0) << "cell " << cell;
     }
-    EXPECT_TRUE(game->hasBallSprite(0));
-    EXPECT_TRUE(game->hasBallSprite(9));
-    EXPECT_EQ(game->score, 3 * 7 + 7);
-    EXPECT_EQ(game->comboCount, 1);
-    EXPECT_TRUE(game->boardSettled);
-    EXPECT_TRUE(game->gameReady);
-    EXPECT_EQ(store().getInt("level_score"), game->score);
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(0));
+    EXPECT_TRUE(fieldOf(*game).hasBallSprite(9));
+    EXPECT_EQ(playOf(*game).score, 3 * 7 + 7);
+    EXPECT_EQ(matchOf(*game).comboCount, 1);
+    EXPECT_TRUE(playOf(*game).boardSettled);
+    EXPECT_TRUE(playOf(*game).gameReady);
+    EXPECT_EQ(store().getInt("level_score"), playOf(*game).score);
 }
 
 TEST_F(GameSceneTest, GroupsInARowCountAsACombo) {
@@ -176,7 +176,7 @@ TEST_F(GameSceneTest, GroupsInARowCountAsACombo) {
     setBoard(pair);
     fireUp(2);
     h.advance(0.5f);
-    EXPECT_EQ(game->comboCount, 1);
+    EXPECT_EQ(matchOf(*game).comboCount, 1);
     EXPECT_FALSE(comboShown());
 
     setBoard(pair);
@@ -184,16 +184,16 @@ TEST_F(GameSceneTest, GroupsInARowCountAsACombo) {
     for (int frame = 0; frame < 30 && !comboShown(); ++frame) {
         h.frames(1);
     }
-    EXPECT_EQ(game->comboCount, 2);
+    EXPECT_EQ(matchOf(*game).comboCount, 2);
     EXPECT_TRUE(comboShown()) << "the second group in a row shows the combo";
-    EXPECT_EQ(game->score, 2 * 21);
+    EXPECT_EQ(playOf(*game).score, 2 * 21);
 
     // A landing that pops nothing starts the count again.
     setBoard({{0, 3}, {4, 1}, {5, 1}, {9, 3}});
     fireUp(2);
     h.advance(0.5f);
-    EXPECT_EQ(game->comboCount, 0);
-    EXPECT_EQ(game->board.ballGrid[14], 2);
+    EXPECT_EQ(matchOf(*game).comboCount, 0);
+    EXPECT_EQ(fieldOf(*game).board.ballGrid[14], 2);
 }
 
 TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopup) {
@@ -206,7 +206,7 @@ TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopu
     setBoard(row);
     fireUp(2);
     h.advance(0.5f);
-    EXPECT_FALSE(game->gameReady) << "the top row is empty: won";
+    EXPECT_FALSE(playOf(*game).gameReady) << "the top row is empty: won";
     EXPECT_EQ(store().getInt("complete_level"), 1);
     EXPECT_EQ(store().getInt("current_life"), 5);
     EXPECT_EQ(game->getPanel()->Popup_Star_Count, 0) << "the popup waits for the celebration";
@@ -214,7 +214,7 @@ TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopu
     h.advance(10.0f);
     ASSERT_TRUE(titleShows("Level_complete_txt.png"));
     // 11 balls at 7 and the bonus of 20, then every ball of the shower at 7.
-    EXPECT_GE(game->score, 11 * 7 + 20 + 16 * 7);
+    EXPECT_GE(playOf(*game).score, 11 * 7 + 20 + 16 * 7);
     // Stored at the moment of the win, before the winning group and the shower have paid.
     EXPECT_GE(store().getInt("highscore1", -1), 0);
     EXPECT_EQ(store().getInt("current_level"), 2);
@@ -229,13 +229,13 @@ TEST_F(GameSceneTest, ClearingTheTopRowWinsStoresTheLevelAndOpensTheCompletePopu
 TEST_F(GameSceneTest, TheBoardSinksToTheLoseLineAndTheLevelFails) {
     start(1);
     waitReady();
-    const float top = game->geometry.gridTopY;
+    const float top = fieldOf(*game).geometry.gridTopY;
     h.advance(1.0f);
     // Level 1 sinks 0.4 fScaleX a step, ten steps a second.
-    EXPECT_NEAR(top - game->geometry.gridTopY, 10.0f * 0.4f * fScaleX, 0.4f * fScaleX + 0.01f);
+    EXPECT_NEAR(top - fieldOf(*game).geometry.gridTopY, 10.0f * 0.4f * fScaleX, 0.4f * fScaleX + 0.01f);
 
     h.advance(70.0f);
-    EXPECT_FALSE(game->gameReady);
+    EXPECT_FALSE(playOf(*game).gameReady);
     EXPECT_TRUE(titleShows("Level_failed_txt.png"));
     EXPECT_EQ(store().getInt("complete_level"), 0);
     EXPECT_EQ(store().getInt("current_level"), 1);
@@ -248,12 +248,12 @@ TEST_F(GameSceneTest, PausePopupHoldsTheBoard) {
     h.tap(game->getPauseButton());
     ASSERT_TRUE(Resume_Value);
     EXPECT_TRUE(titleShows("Level_pause_txt.png"));
-    const float top = game->geometry.gridTopY;
+    const float top = fieldOf(*game).geometry.gridTopY;
     h.advance(2.0f);
-    EXPECT_FLOAT_EQ(game->geometry.gridTopY, top);
+    EXPECT_FLOAT_EQ(fieldOf(*game).geometry.gridTopY, top);
     Resume_Value = false;
     h.advance(0.5f);
-    EXPECT_LT(game->geometry.gridTopY, top);
+    EXPECT_LT(fieldOf(*game).geometry.gridTopY, top);
 }
 
 }  // namespace
