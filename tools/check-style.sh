@@ -133,4 +133,7 @@ fi
 if ((found)); then
   exit 1
 fi
-echo "style: ${#files[@]} file(s) formatted and clean under clang-tidy"
+tools=()
+((run_format)) && tools+=(clang-format)
+((run_tidy)) && tools+=(clang-tidy)
+echo "style: ${#files[@]} file(s) clean under ${tools[*]}"
