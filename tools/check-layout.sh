@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a dependency arrow points the wrong way (platform -> game -> engine), when SDL or GL headers turn up
-# outside the code that is allowed to use them, or when code draws randomness or the time of day around the engine's
-# seeded random source and calendar (so that a seeded run replays exactly).
+# Fails when a dependency arrow points the wrong way (platform -> game -> engine), when SDL, GL or JNI headers turn up
+# outside the code that is allowed to use them, when an include climbs with `..` instead of naming its top folder, or
+# when code draws randomness or the time of day around the engine's seeded random source and calendar (so that a
+# seeded run replays exactly).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +16,30 @@ sources() {
   find engine game platform tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null | sort
 }
 
+# Every include names its top folder ("engine/core/Node.h"); a path with a `..` step is refused.
+check_no_parent_steps() {
+  local file=$1 includes=$2
+  grep -qE '#\s*include\s*[<"]([^>"]*/)?\.\.(/|[>"])' <<<"$includes" &&
+    report "$file: an include climbs with '..'; name the top folder instead"
+  return 0
+}
+
+# JNI lives in the engine's JNI folder; tests may start a Java VM of their own to drive it.
+# The files listed second still declare their own native entry points and leave the list when those move there.
+check_jni_header() {
+  local file=$1 includes=$2
+  grep -qE '#\s*include\s*[<"]jni\.h[>"]' <<<"$includes" || return 0
+  case "$file" in
+    engine/platform/jni/* | tests/*) ;;
+    game/app/AdNetworkBridge.cpp | game/app/BridgeClass.cpp | platform/android/NativeEntry.cpp) ;;
+    *) report "$file: <jni.h> belongs in engine/platform/jni" ;;
+  esac
+}
+
 while IFS= read -r file; do
   includes=$(grep -hE '^\s*#\s*include' "$file" || true)
+  check_no_parent_steps "$file" "$includes"
+  check_jni_header "$file" "$includes"
 
   case "$file" in
     engine/*)
@@ -58,4 +81,4 @@ if ((problems)); then
   echo "layout: $problems problem(s)" >&2
   exit 1
 fi
-echo "layout: dependency arrows, SDL/GL headers and sources of randomness and time in place"
+echo "layout: dependency arrows, include paths, SDL/GL/JNI headers and sources of randomness and time in place"

@@ -9,7 +9,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri mesa-utils-bin
   libbox2d-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   openjdk-17-jdk-headless
   python3 python3-cairo python3-pil sox libsox-fmt-all libsox-fmt-mp3 espeak-ng
   fonts-dejavu-core fonts-cherrybomb fonts-comfortaa fonts-quicksand

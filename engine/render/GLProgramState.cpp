@@ -73,11 +73,11 @@ void GLProgramState::setUniformMat4(const std::string& name, const Mat4& value) 
 void GLProgramState::set(const std::string& name, UniformValue value) {
     for (Uniform& uniform : m_uniforms) {
         if (uniform.name == name) {
-            uniform.value = std::move(value);
+            uniform.value = value;
             return;
         }
     }
-    m_uniforms.push_back({name, std::move(value)});
+    m_uniforms.push_back({name, value});
 }
 
 void GLProgramState::apply() const {

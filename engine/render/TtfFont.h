@@ -7,7 +7,7 @@
 #include "engine/core/Types.h"
 #include "engine/render/Image.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name behind TTF_Font
 
 namespace eng {
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/render/Quad.h"
@@ -16,7 +17,7 @@ namespace eng {
 namespace {
 
 uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ std::optional<SettingValues> SettingsFormat::decode(std::string_view bytes, std:
         problem = "the file is empty";
         return std::nullopt;
     }
-    if (headerEnd == std::string_view::npos || headerEnd > 63) {
+    // No newline at all (npos) is past the limit too.
+    if (headerEnd > 63) {
         problem = "the header line is missing";
         return std::nullopt;
     }

@@ -5,10 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
+// Complete, not declared: the frames are held, and clang needs the type wherever an Animation is destroyed.
+#include "engine/render/SpriteFrame.h"
 
 namespace eng {
-
-class SpriteFrame;
 
 // A flip-book for a sprite: frames shown one after another, each for the same time, played by Animate.
 class Animation final : public Ref {
