@@ -1,4 +1,4 @@
-#include "game/screens/SettingFanLayout.h"
+#include "game/app/SettingFanLayout.h"
 
 bool isPanelLayout(int panelLayout) {
     return panelLayout >= 0 && panelLayout <= 4;

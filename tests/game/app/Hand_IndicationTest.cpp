@@ -7,7 +7,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/screens/Hand_Indication.h"
+#include "game/app/Hand_Indication.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Globals.h"
 #include "game/app/Screen_Template.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 

@@ -1,4 +1,4 @@
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/screens/PopupButtonLayout.h"
+#include "game/app/PopupButtonLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/screens/More_Game.h"
+#include "game/app/More_Game.h"
 
 #include <array>
 #include <cstdio>

@@ -15,10 +15,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameCountdown.h"
+#include "game/app/PopupButtonLayout.h"
 #include "game/app/StoredNumbers.h"
-#include "game/screens/MiniGameCountdown.h"
-#include "game/screens/PopupButtonLayout.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 
 namespace {
 

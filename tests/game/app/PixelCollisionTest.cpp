@@ -21,7 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 #include "tests/support/Harness.h"
 
 namespace {

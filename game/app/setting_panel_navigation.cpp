@@ -9,17 +9,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/Globals.h"
+#include "game/app/LevelPopupRules.h"
+#include "game/app/PerPlayReset.h"
+#include "game/app/setting_panel.h"
 #include "game/bubble/Bubble_shooter_LS.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 #include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
 #include "game/puzzles/STD_LevelScreen.h"
-#include "game/screens/LevelPopupRules.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Main_Screen.h"
-#include "game/screens/PerPlayReset.h"
 #include "game/screens/minigame_levelscreen.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Globals.h"
+#include "game/app/LevelPopupRules.h"
 #include "game/app/SoundAction.h"
-#include "game/screens/LevelPopupRules.h"
-#include "game/screens/UnlockBannerText.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/UnlockBannerText.h"
+#include "game/app/setting_panel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Types.h"
 #include "engine/ui/Widget.h"
+#include "game/app/PopupButtonLayout.h"
 #include "game/app/Screen_Template.h"
-#include "game/screens/PopupButtonLayout.h"
 
 namespace eng {
 class Label;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/screens/PanelPoint.h"
+#include "game/app/PanelPoint.h"
 
 // Where a popup panel puts its settings gear and where the three fan buttons fly to, by the panel layout code the
 // activity writes into how_open before it builds its panel:

@@ -2,8 +2,8 @@
 // stores and pays, the stars, the interstitial, and where the buttons lead.
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
-#include "game/screens/UnlockBannerText.h"
-#include "tests/game/screens/PanelTestActivity.h"
+#include "game/app/UnlockBannerText.h"
+#include "tests/game/app/PanelTestActivity.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/screens/UnlockBannerText.h"
+#include "game/app/UnlockBannerText.h"
 
 const char* unlockBannerText(int levelKind) {
     switch (levelKind) {

@@ -1,4 +1,4 @@
-#include "game/screens/PerPlayReset.h"
+#include "game/app/PerPlayReset.h"
 
 #include "game/app/Globals.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/LevelPopupRules.h"
+#include "game/app/LevelPopupRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/MiniGameTiles.h"
+#include "game/app/MiniGameTiles.h"
 
 #include <cstdio>
 

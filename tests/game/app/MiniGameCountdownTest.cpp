@@ -1,4 +1,4 @@
-#include "game/screens/MiniGameCountdown.h"
+#include "game/app/MiniGameCountdown.h"
 
 #include <gtest/gtest.h>
 

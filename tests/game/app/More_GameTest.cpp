@@ -8,7 +8,7 @@
 
 #include "engine/core/Node.h"
 #include "game/app/Globals.h"
-#include "game/screens/More_Game.h"
+#include "game/app/More_Game.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/screens/MiniGameTiles.h"
+#include "game/app/MiniGameTiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "game/screens/PanelPoint.h"
+#include "game/app/PanelPoint.h"
 
 // The level popup's six buttons and where each popup mode offers them. Points are relative to the button menu,
 // which stands at the screen centre (512, 384): a button at (130, -150) shows at (642, 234).

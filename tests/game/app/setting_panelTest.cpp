@@ -5,9 +5,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Layer.h"
 #include "engine/ui/Menu.h"
-#include "game/screens/More_Game.h"
-#include "game/screens/SettingFanLayout.h"
-#include "tests/game/screens/PanelTestActivity.h"
+#include "game/app/More_Game.h"
+#include "game/app/SettingFanLayout.h"
+#include "tests/game/app/PanelTestActivity.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // they lead to, and the coins.
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
-#include "tests/game/screens/PanelTestActivity.h"
+#include "tests/game/app/PanelTestActivity.h"
 
 namespace {
 

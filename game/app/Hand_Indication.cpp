@@ -1,4 +1,4 @@
-#include "game/screens/Hand_Indication.h"
+#include "game/app/Hand_Indication.h"
 
 #include <functional>
 

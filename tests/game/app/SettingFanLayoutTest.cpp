@@ -1,4 +1,4 @@
-#include "game/screens/SettingFanLayout.h"
+#include "game/app/SettingFanLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/CallFunc.h"
@@ -19,9 +19,9 @@
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
+#include "game/app/More_Game.h"
+#include "game/app/SettingFanLayout.h"
 #include "game/app/SoundAction.h"
-#include "game/screens/More_Game.h"
-#include "game/screens/SettingFanLayout.h"
 
 namespace {
 
