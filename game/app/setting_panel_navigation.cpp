@@ -11,15 +11,8 @@
 #include "game/app/Globals.h"
 #include "game/app/LevelPopupRules.h"
 #include "game/app/PerPlayReset.h"
+#include "game/app/Routes.h"
 #include "game/app/setting_panel.h"
-#include "game/bubble/Bubble_shooter_LS.h"
-#include "game/puzzles/Hidden_Object_Levelscreen.h"
-#include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
-#include "game/puzzles/STD_LevelScreen.h"
-#include "game/screens/LevelSceneTable.h"
-#include "game/screens/Level_Screen.h"
-#include "game/screens/Main_Screen.h"
-#include "game/screens/minigame_levelscreen.h"
 
 namespace {
 
@@ -32,24 +25,6 @@ constexpr float kLevelScreenLock = 3.0f;
 constexpr float kSceneFade = 0.2f;
 constexpr float kLevelScreenFade = 0.1f;
 constexpr float kPressSeconds = 0.1f;
-
-// The kind's own level screen, or the level map.
-eng::Scene* levelScreenOf(int levelKind) {
-    switch (levelKind) {
-        case 2:
-            return Jigsaw_Puzzle_Level_Screen::createScene();
-        case 6:
-            return Hidden_Object_Levelscreen::createScene();
-        case 11:
-            return STD_LevelScreen::createScene();
-        case 14:
-            return Bubble_shooter_LS::createScene();
-        case 15:
-            return minigame_levelscreen::createScene();
-        default:
-            return Level_Screen::createScene();
-    }
-}
 
 }  // namespace
 
@@ -69,7 +44,7 @@ void setting_panel::home_action() {
     if (!takeNavigationLock(kHomeLock)) {
         return;
     }
-    replaceScene(Main_Screen::createScene(), kSceneFade);
+    replaceScene(homeScene(), kSceneFade);
 }
 
 void setting_panel::replay_action() {
@@ -79,8 +54,8 @@ void setting_panel::replay_action() {
     close_action();
     // The level map's per-play reset, but the block puzzle's story step goes on.
     resetPerPlayGlobals(StoryStep::Keep);
-    if (SceneFactory factory = sceneFactoryForLevelKind(which_level)) {
-        replaceScene(factory(), kSceneFade);
+    if (eng::Scene* scene = levelKindScene(which_level)) {
+        replaceScene(scene, kSceneFade);
     }
 }
 
@@ -89,8 +64,8 @@ void setting_panel::next_action() {
         return;
     }
     which_level = nextLevelKind(which_level);
-    if (SceneFactory factory = sceneFactoryForLevelKind(which_level)) {
-        replaceScene(factory(), kSceneFade);
+    if (eng::Scene* scene = levelKindScene(which_level)) {
+        replaceScene(scene, kSceneFade);
     }
 }
 
@@ -109,5 +84,5 @@ void setting_panel::replace_level() {
     if (!takeNavigationLock(kLevelScreenLock)) {
         return;
     }
-    replaceScene(levelScreenOf(which_level), kLevelScreenFade);
+    replaceScene(levelScreenScene(which_level), kLevelScreenFade);
 }
