@@ -36,6 +36,19 @@ check_jni_header() {
   esac
 }
 
+# Inside the game the arrows point screens -> activities (care, puzzles, arcade, bubble) -> app: an activity includes
+# app and the engine, never the screens or another activity, and app includes nothing of the game above it.
+check_game_folder_arrows() {
+  local file=$1 includes=$2 folder target
+  folder=$(cut -d/ -f2 <<<"$file")
+  while IFS= read -r target; do
+    case "$folder:$target" in
+      "$folder:$folder" | screens:* | care:app | puzzles:app | arcade:app | bubble:app) ;;
+      *) report "$file: game/$folder includes game/$target (screens -> care, puzzles, arcade, bubble -> app)" ;;
+    esac
+  done < <(grep -oE '#\s*include\s*"game/[A-Za-z0-9_]+/' <<<"$includes" | sed -E 's#.*"game/##; s#/$##' | sort -u)
+}
+
 while IFS= read -r file; do
   includes=$(grep -hE '^\s*#\s*include' "$file" || true)
   check_no_parent_steps "$file" "$includes"
@@ -47,6 +60,7 @@ while IFS= read -r file; do
       ;;
     game/*)
       grep -qE '#\s*include\s*"platform/' <<<"$includes" && report "$file: the game includes platform code"
+      check_game_folder_arrows "$file" "$includes"
       ;;
   esac
 

@@ -28,7 +28,7 @@
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/screens/MiniGameTiles.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/screens/Splash_Screen.h"
 #include "platform/desktop/DesktopHost.h"
 

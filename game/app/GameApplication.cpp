@@ -11,7 +11,7 @@
 #include "game/app/FirstRunDefaults.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Look.h"
-#include "game/screens/Splash_Screen.h"
+#include "game/app/Routes.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     audio.playBackgroundMusic("background_music.mp3", true);
     audio.setBackgroundMusicVolume(kMusicVolume);
 
-    director->runWithScene(Splash_Screen::createScene());
+    director->runWithScene(launchScene());
     return true;
 }
 

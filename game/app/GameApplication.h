@@ -7,7 +7,8 @@ class Settings;
 }
 
 // The game as the platform starts it: the launch sets up the director, the first-run progress, the shared layout
-// globals, the bottom banner and the music, and runs the splash. Going to the background and back only stops and
+// globals, the bottom banner and the music, and runs the launch route's scene (the splash, once the platform has
+// called installScreenRoutes). Going to the background and back only stops and
 // restarts the frame loop; music and effects are left alone.
 class GameApplication final : public eng::Application {
 public:

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 
 namespace {
 

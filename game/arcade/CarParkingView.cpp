@@ -18,10 +18,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
+#include "game/app/setting_panel.h"
 #include "game/arcade/CarParking_Board.h"
 #include "game/arcade/Story_View.h"
-#include "game/screens/MiniGameTiles.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/PixelCollision.h"
 #include "game/app/Pony_Skeleton.h"
+#include "game/app/setting_panel.h"
 #include "game/arcade/Arcade_Common.h"
-#include "game/arcade/PixelCollision.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

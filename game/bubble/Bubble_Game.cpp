@@ -14,13 +14,13 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Globals.h"
+#include "game/app/setting_panel.h"
 #include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/Bubble_Cats.h"
 #include "game/bubble/Bubble_Items.h"
 #include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/CommonUtiles.h"
 #include "game/bubble/Power_Purchase_Screen.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
+#include "game/app/setting_panel.h"
 #include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/Bubble_Game.h"
 #include "game/bubble/CommonUtiles.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

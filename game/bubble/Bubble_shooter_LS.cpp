@@ -12,8 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/Routes.h"
 #include "game/bubble/GameScene.h"
-#include "game/screens/Level_Screen.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void Bubble_shooter_LS::onTouchesEnded(eng::Touch*, eng::Event*) {
     if (m_menuButton->getBoundingBox().containsPoint(Touch_Point) && m_menuButton->getNumberOfRunningActions() == 0) {
         Tap_Sound();
         Touch_Disable();
-        press(m_menuButton, &Level_Screen::createScene);
+        press(m_menuButton, &mapScene);
     }
 }
 

@@ -12,10 +12,10 @@
 #include "engine/skeleton/Slot.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
+#include "game/app/setting_panel.h"
 #include "game/care/Bath_Steps.h"
-#include "game/screens/Hand_Indication.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

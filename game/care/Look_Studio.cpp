@@ -16,7 +16,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
+#include "game/app/setting_panel.h"
 #include "game/care/Stable_Fly_Path.h"
-#include "game/screens/Hand_Indication.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
 #include "game/puzzles/Countdown_Round.h"
+#include "game/app/setting_panel.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

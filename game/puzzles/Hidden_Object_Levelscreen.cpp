@@ -11,9 +11,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/Routes.h"
 #include "game/puzzles/Hidden_Object.h"
 #include "game/puzzles/Hidden_Object_Levels.h"
-#include "game/screens/Level_Screen.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ void Hidden_Object_Levelscreen::refuseLevel(int level) {
 }
 
 void Hidden_Object_Levelscreen::goToLevelMap() {
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, Level_Screen::createScene()));
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, mapScene()));
 }
 
 void Hidden_Object_Levelscreen::onKeyReleased(eng::KeyCode key, eng::Event*) {

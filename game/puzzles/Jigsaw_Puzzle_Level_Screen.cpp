@@ -11,9 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/Routes.h"
 #include "game/puzzles/Jigsaw_Progress.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
-#include "game/screens/Level_Screen.h"
 
 namespace {
 
@@ -204,8 +204,7 @@ void Jigsaw_Puzzle_Level_Screen::pressMenuButton() {
 }
 
 void Jigsaw_Puzzle_Level_Screen::leaveForMap() {
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(kMapFade, Level_Screen::createScene()));
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kMapFade, mapScene()));
 }
 
 void Jigsaw_Puzzle_Level_Screen::onKeyReleased(eng::KeyCode, eng::Event*) {

@@ -16,11 +16,11 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/puzzles/Countdown_Round.h"
+#include "game/app/setting_panel.h"
 #include "game/puzzles/Memory_Shuffle.h"
-#include "game/screens/Hand_Indication.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

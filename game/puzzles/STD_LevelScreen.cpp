@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/Routes.h"
 #include "game/puzzles/spot_the_difference.h"
-#include "game/screens/Level_Screen.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ bool STD_LevelScreen::onTouchesBegan(eng::Touch*, eng::Event*) {
     }
     if (m_menuButton->getBoundingBox().containsPoint(Touch_Point) && m_menuButton->getNumberOfRunningActions() == 0) {
         Tap_Sound();
-        press(m_menuButton, &Level_Screen::createScene);
+        press(m_menuButton, &mapScene);
     }
     return true;
 }
@@ -174,6 +174,5 @@ void STD_LevelScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (key != eng::KeyCode::Back) {
         return;
     }
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(kBackFadeSeconds, Level_Screen::createScene()));
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kBackFadeSeconds, mapScene()));
 }

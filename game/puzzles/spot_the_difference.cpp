@@ -21,11 +21,11 @@
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
+#include "game/app/Hand_Indication.h"
+#include "game/app/PixelCollision.h"
 #include "game/app/SoundAction.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/setting_panel.h"
 #include "game/puzzles/STD_LevelScreen.h"
-#include "game/screens/Hand_Indication.h"
-#include "game/screens/setting_panel.h"
 
 namespace {
 

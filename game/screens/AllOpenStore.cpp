@@ -5,8 +5,8 @@
 #include "engine/storage/Settings.h"
 #include "game/app/FirstRunDefaults.h"
 #include "game/app/GameApplication.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/MiniGameTiles.h"
 
 void openEveryHouseAndMiniGame(eng::Settings& store) {
     if (!store.getBool(kFirstRunDoneKey)) {

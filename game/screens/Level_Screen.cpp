@@ -35,12 +35,12 @@
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/PerPlayReset.h"
+#include "game/app/PixelCollision.h"
 #include "game/app/Pony_Skeleton.h"
-#include "game/arcade/PixelCollision.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Loading_Screen.h"
 #include "game/screens/Main_Screen.h"
-#include "game/screens/PerPlayReset.h"
 
 namespace {
 

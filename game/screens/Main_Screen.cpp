@@ -15,11 +15,11 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/More_Game.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
 #include "game/screens/DailyChallenge.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/More_Game.h"
 #include "game/screens/SpinWheel.h"
 
 namespace {

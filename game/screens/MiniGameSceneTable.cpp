@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/app/MiniGameTiles.h"
 #include "game/arcade/CarParkingView.h"
 #include "game/arcade/Flappy_Pony.h"
 #include "game/arcade/Jump_View.h"
@@ -11,7 +12,6 @@
 #include "game/puzzles/Hidden_Object.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "game/puzzles/Memory_Match.h"
-#include "game/screens/MiniGameTiles.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/screens/PerPlayReset.h"
+#include "game/app/PerPlayReset.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "game/app/MiniGameTiles.h"
 #include "game/app/Screen_Template.h"
-#include "game/screens/MiniGameTiles.h"
 
 namespace eng {
 class SkeletonAnimation;

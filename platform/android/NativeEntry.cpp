@@ -10,6 +10,7 @@
 
 #include "game/app/GameApplication.h"
 #include "game/app/JniName.h"
+#include "game/screens/ScreenRoutes.h"
 
 #ifndef PONY_HOST_JNI_PREFIX
 #error "PONY_HOST_JNI_PREFIX must be the JNI symbol prefix of the host activity class"
@@ -21,5 +22,6 @@ extern "C" JNIEXPORT void JNICALL PONY_JNI_NAME(PONY_HOST_JNI_PREFIX, nativeInit
 #else
     eng::log("main: native entry: installing the game");
 #endif
+    installScreenRoutes();
     GameApplication::installNew();
 }

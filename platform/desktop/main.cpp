@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/app/GameApplication.h"
+#include "game/screens/ScreenRoutes.h"
 #include "platform/desktop/Runner.h"
 #include "platform/desktop/RunnerOptions.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pony-care: %s\n%s", error.c_str(), desktop::RunnerOptions::usage());
         return desktop::Runner::kExitFailed;
     }
+    installScreenRoutes();
     desktop::Runner runner(std::move(*options), std::make_unique<GameApplication>());
     return runner.run();
 }

@@ -11,12 +11,12 @@
 #include "engine/render/Texture2D.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/screens/MiniGameTiles.h"
+#include "game/app/MiniGameTiles.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 #include "tests/game/bubble/BubbleTestScreen.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"

@@ -22,10 +22,10 @@
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/Slot_Family.h"
+#include "game/app/setting_panel.h"
 #include "game/care/Bath_Steps.h"
 #include "game/care/Bath_Tools.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/setting_panel.h"
 #include "tests/game/support/HouseFromMap.h"
 #include "tests/support/Harness.h"
 

@@ -21,8 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/Globals.h"
+#include "game/app/setting_panel.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/setting_panel.h"
 #include "tests/game/support/HouseFromMap.h"
 #include "tests/support/Harness.h"
 

@@ -10,9 +10,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/setting_panel.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/setting_panel.h"
 #include "tests/support/Harness.h"
 
 namespace {

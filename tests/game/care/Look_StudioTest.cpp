@@ -18,9 +18,9 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Look.h"
+#include "game/app/setting_panel.h"
 #include "game/care/Dressup_View.h"
 #include "game/care/Makeup_View.h"
-#include "game/screens/setting_panel.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 

@@ -22,7 +22,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 #include "game/screens/Level_Screen.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"

@@ -15,12 +15,12 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
+#include "game/app/setting_panel.h"
 #include "game/puzzles/Hidden_Object_Levels.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/PopupButtonLayout.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/PopupButtonLayout.h"
 #include "tests/support/Harness.h"
 
 namespace {

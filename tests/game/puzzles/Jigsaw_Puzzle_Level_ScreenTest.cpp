@@ -9,7 +9,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 #include "game/puzzles/Jigsaw_Progress.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "game/screens/Level_Screen.h"

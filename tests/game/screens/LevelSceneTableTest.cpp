@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/app/Globals.h"
+#include "game/app/PerPlayReset.h"
 #include "game/arcade/CarParkingView.h"
 #include "game/arcade/Flappy_Pony.h"
 #include "game/arcade/Jump_View.h"
@@ -25,7 +26,6 @@
 #include "game/puzzles/STD_LevelScreen.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/PerPlayReset.h"
 #include "game/screens/minigame_levelscreen.h"
 #include "tests/support/Harness.h"
 

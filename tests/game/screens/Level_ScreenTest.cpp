@@ -16,7 +16,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
-#include "game/arcade/PixelCollision.h"
+#include "game/app/PixelCollision.h"
 #include "game/care/Bath_View.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Loading_Screen.h"

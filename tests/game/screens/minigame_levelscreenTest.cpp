@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/arcade/CarParkingView.h"
 #include "game/arcade/Flappy_Pony.h"
 #include "game/arcade/Jump_View.h"
@@ -24,9 +25,8 @@
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "game/puzzles/Memory_Match.h"
 #include "game/screens/Level_Screen.h"
-#include "game/screens/MiniGameTiles.h"
 #include "game/screens/minigame_levelscreen.h"
-#include "game/screens/setting_panel.h"
+#include "game/app/setting_panel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 

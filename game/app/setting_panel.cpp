@@ -1,0 +1,372 @@
+#include "game/app/setting_panel.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/CallFunc.h"
+#include "engine/core/Director.h"
+#include "engine/core/EaseBackIn.h"
+#include "engine/core/EaseBounceOut.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Log.h"
+#include "engine/core/MoveTo.h"
+#include "engine/core/RotateBy.h"
+#include "engine/core/ScaleTo.h"
+#include "engine/core/Sequence.h"
+#include "engine/fx/ParticleSystemQuad.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "game/app/AdNetworkBridge.h"
+#include "game/app/BridgeClass.h"
+#include "game/app/Globals.h"
+#include "game/app/More_Game.h"
+#include "game/app/SettingFanLayout.h"
+#include "game/app/SoundAction.h"
+
+namespace {
+
+constexpr int kMoreGamesZ = 210000;
+constexpr int kExitPopupZ = 200000;
+constexpr int kExitButtonZ = 300;
+constexpr int kGearZ = 100;
+constexpr int kFanMoreGamesZ = 99;
+constexpr int kFanMenuZ = 98;
+constexpr int kFanSoundZ = 97;
+constexpr int kFallingStarZ = 1000;
+
+constexpr float kFanMoveSeconds = 0.5f;
+// The gear's menu stays off this long after a tap, so a fan is never tapped while it flies.
+constexpr float kGearRestSeconds = 0.6f;
+// After a close the gear runs a do-nothing turn this long, and taps on a busy gear are dropped.
+constexpr float kGearBusySeconds = 0.7f;
+constexpr float kPressSeconds = 0.1f;
+constexpr float kExitPopupSeconds = 0.2f;
+// The close sound's length; a close while it runs is ignored.
+constexpr float kCloseSoundSeconds = 0.89f;
+constexpr float kClosePush = -2000.0f;
+
+const eng::Vec2 kScreenCentre{512, 384};
+const eng::Vec2 kDimRest{512, -5000};
+
+// Effects at full volume, music at the game's usual 0.2.
+constexpr float kEffectsOn = 1.0f;
+constexpr float kMusicOn = 0.2f;
+
+const char* kTapSound = "tap button.mp3";
+
+Screen_Template::Options panelOptions() {
+    Screen_Template::Options options;
+    options.squeeze = Screen_Template::Squeeze::None;
+    options.topCentreAnchor = false;
+    options.viewScale = Screen_Template::ViewScale::None;
+    return options;
+}
+
+void playTap() {
+    eng::AudioEngine::getInstance().playEffect(kTapSound);
+}
+
+void applySoundSwitch(bool on) {
+    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
+    audio.setEffectsVolume(on ? kEffectsOn : 0.0f);
+    audio.setBackgroundMusicVolume(on ? kMusicOn : 0.0f);
+}
+
+// A pressed button dips to 90 % and back.
+eng::Sequence* pressPulse() {
+    return eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, 0.9f), eng::ScaleTo::create(kPressSeconds, 1.0f));
+}
+
+}  // namespace
+
+setting_panel* setting_panel::create() {
+    return eng::create<setting_panel>();
+}
+
+setting_panel::setting_panel() : Screen_Template(panelOptions()) {}
+
+setting_panel::~setting_panel() {
+    if (MoreAppStn_Call == m_moreGames) {
+        MoreAppStn_Call = nullptr;
+    }
+}
+
+void setting_panel::buildContent() {
+    m_moreGames = eng::create<More_Game>();
+    if (m_moreGames != nullptr) {
+        addChild(m_moreGames, kMoreGamesZ);
+    }
+    MoreAppStn_Call = m_moreGames;
+
+    Resume_Value = false;
+    if (!isPanelLayout(how_open)) {
+        eng::log("setting_panel: how_open %d is no panel layout (0..4); the fan sits at (0, 0)", how_open);
+    }
+    const SettingFanPoints points = settingFanPoints(how_open, i5Width);
+    m_fanPoints[0] = eng::Vec2(points.gear.x, points.gear.y);
+    for (size_t i = 0; i < points.fan.size(); ++i) {
+        m_fanPoints[i + 1] = eng::Vec2(points.fan[i].x, points.fan[i].y);
+    }
+
+    addChild(eng::Sprite::create());
+    buildSettingFan();
+    buildExitPopup();
+    buildLevelPopup();
+    buildPopupButtons();
+    create_minigame_panal();
+    buildUnlockBanner();
+
+    m_navigationLock = eng::Sprite::create();
+    addChild(m_navigationLock);
+
+    // Built quiet and never started.
+    eng::ParticleSystemQuad* stars = eng::ParticleSystemQuad::create("fallingstar.plist");
+    stars->setPosition(559, 383);
+    stars->setScale(Design_Scale);
+    stars->stopSystem();
+    addChild(stars, kFallingStarZ);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Settings fan
+
+void setting_panel::buildSettingFan() {
+    const auto addAlone = [this](eng::MenuItemImage* item, const char* name, int z) {
+        item->setName(name);
+        eng::Menu* menu = eng::Menu::createWithItem(item);
+        menu->setPosition(m_fanPoints[0]);
+        addChild(menu, z);
+        return menu;
+    };
+    m_gearItem = eng::MenuItemImage::create("Setting_btn.png", "Setting_btn.png",
+                                            [this](eng::MenuItem*) { settingAction(); });
+    m_gearMenu = addAlone(m_gearItem, kGearName, kGearZ);
+
+    m_fanItems[kFanMoreGamesButton] = eng::MenuItemImage::create("Setting_More.png", "Setting_More.png",
+                                                                 [this](eng::MenuItem*) { MoreGames(); });
+    m_fanMenus[kFanMoreGamesButton] = addAlone(m_fanItems[kFanMoreGamesButton], kFanMoreGamesName, kFanMoreGamesZ);
+
+    m_fanItems[kFanMenuButton] = eng::MenuItemImage::create("Setting_Menu.png", "Setting_Menu.png",
+                                                            [this](eng::MenuItem*) { level_action(); });
+    m_fanMenus[kFanMenuButton] = addAlone(m_fanItems[kFanMenuButton], kFanMenuName, kFanMenuZ);
+
+    // The pressed image stays the one of the build; a switch changes only the normal one.
+    const char* soundImage = isSound == 0 ? "Setting_mute.png" : "Setting_Volume.png";
+    m_fanItems[kFanSoundButton] =
+        eng::MenuItemImage::create(soundImage, soundImage, [this](eng::MenuItem*) { soundAction(); });
+    m_fanMenus[kFanSoundButton] = addAlone(m_fanItems[kFanSoundButton], kFanSoundName, kFanSoundZ);
+    applySoundSwitch(isSound != 0);
+
+    // Hidden under the gear, which draws above them and takes the touches there.
+    enableAllButton();
+}
+
+void setting_panel::Show_Panal() {
+    m_gearItem->setVisible(true);
+    for (eng::MenuItemImage* item : m_fanItems) item->setVisible(true);
+}
+
+void setting_panel::Hide_Panal() {
+    m_gearItem->setVisible(false);
+    for (eng::MenuItemImage* item : m_fanItems) item->setVisible(false);
+}
+
+void setting_panel::settingAction() {
+    if (m_gearItem->getNumberOfRunningActions() > 0) {
+        return;
+    }
+    playTap();
+    m_gearMenu->setEnabled(false);
+    if (m_fanOpen) {
+        SettingOFF();
+    } else {
+        SettingON();
+    }
+}
+
+void setting_panel::SettingON() {
+    m_fanOpen = true;
+    disbleAllButton();
+    m_gearItem->stopAllActions();
+    pulseGear();
+    for (size_t i = 0; i < m_fanMenus.size(); ++i) {
+        m_fanMenus[i]->stopAllActions();
+        m_fanMenus[i]->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kFanMoveSeconds, m_fanPoints[i + 1])));
+    }
+    scheduleOnce([this](float) { enable_setting(); }, kGearRestSeconds, "enable_setting");
+    scheduleOnce([this](float) { enableAllButton(); }, kGearRestSeconds, "enableAllButton");
+}
+
+void setting_panel::SettingOFF() {
+    m_fanOpen = false;
+    m_gearItem->stopAllActions();
+    m_gearItem->runAction(eng::Sequence::create(eng::RotateBy::create(kGearBusySeconds, 0.0f),
+                                                eng::CallFunc::create([this] { disbleAllButton(); })));
+    disbleAllButton();
+    pulseGear();
+    for (eng::Menu* menu : m_fanMenus) {
+        menu->stopAllActions();
+        menu->runAction(eng::EaseBackIn::create(eng::MoveTo::create(kFanMoveSeconds, m_fanPoints[0])));
+    }
+    scheduleOnce([this](float) { enable_setting(); }, kGearRestSeconds, "enable_setting");
+}
+
+void setting_panel::pulseGear() {
+    m_gearItem->runAction(eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, 1.1f),
+                                                eng::ScaleTo::create(kPressSeconds, 1.0f)));
+}
+
+void setting_panel::enable_setting() {
+    m_gearMenu->setEnabled(true);
+}
+
+void setting_panel::enableAllButton() {
+    for (eng::Menu* menu : m_fanMenus) menu->setEnabled(true);
+}
+
+void setting_panel::disbleAllButton() {
+    for (eng::Menu* menu : m_fanMenus) menu->setEnabled(false);
+}
+
+void setting_panel::soundAction() {
+    playTap();
+    eng::MenuItemImage* item = m_fanItems[kFanSoundButton];
+    item->runAction(pressPulse());
+    if (isSound == 1) {
+        item->setNormalImage(eng::Sprite::create("Setting_mute.png"));
+        applySoundSwitch(false);
+        isSound = 0;
+    } else if (isSound == 0) {
+        item->setNormalImage(eng::Sprite::create("Setting_Volume.png"));
+        applySoundSwitch(true);
+        isSound = 1;
+    }
+}
+
+void setting_panel::MoreGames() {
+    if (MoreAppStn_Call != nullptr) {
+        MoreAppStn_Call->MoreAppOpen();
+    }
+}
+
+void setting_panel::level_action() {
+    close_action();
+    m_fanItems[kFanMenuButton]->runAction(
+        eng::Sequence::create(pressPulse(), eng::CallFunc::create([this] { ShowExitPopup(); })));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Exit popup
+
+void setting_panel::buildExitPopup() {
+    m_exitLayer = eng::Layer::create();
+    m_exitLayer->setName(kExitPopupName);
+    m_exitLayer->setScale(0.0f);
+    addChild(m_exitLayer, kExitPopupZ);
+
+    const auto addButton = [this](const char* file, const eng::Vec2& position, int tag) {
+        eng::Button* button = eng::Button::create(file);
+        button->setPosition(position);
+        button->setTag(tag);
+        button->addTouchEventListener(
+            [this](eng::Ref* sender, eng::Widget::TouchEventType type) { onButtonClick(sender, type); });
+        m_exitLayer->addChild(button, kExitButtonZ);
+        return button;
+    };
+    // Big enough to cover the screen, so the activity below gets no touch while the popup shows.
+    addButton("Transparent_Bg.png", kScreenCentre, kExitBackgroundTag)->setScale(5.0f);
+    addButton("UP_ExitYes.png", eng::Vec2(812, 544), kExitYesTag);
+    addButton("UP_ExitNo.png", eng::Vec2(812, 384), kExitNoTag);
+    addButton("UP_MoreGamesButon.png", eng::Vec2(30512, 224), kExitMoreGamesTag)->setVisible(false);
+
+    eng::Sprite* text = eng::Sprite::create("Up_TextExitPopup.png");
+    text->setPosition(512, 200);
+    text->setScale(0.7f * Design_Scale);
+    m_exitLayer->addChild(text, kExitButtonZ);
+}
+
+void setting_panel::ShowExitPopup() {
+    isExitPopupVisible = true;
+    AdNetworkBridge::Hide_Banner();
+    AdNetworkBridge::Show_BoxAD_Landscape_Right();
+    m_exitLayer->stopAllActions();
+    m_exitLayer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 1.0f));
+}
+
+void setting_panel::HideExitPopup() {
+    if (isPromotionOpen) {
+        enableAllButton();
+        if (MoreAppStn_Call != nullptr) {
+            MoreAppStn_Call->MoreAppClose();
+        }
+        return;
+    }
+    isExitPopupVisible = false;
+    AdNetworkBridge::Show_Banner_Bottom();
+    AdNetworkBridge::Hide_BoxAD();
+    m_exitLayer->stopAllActions();
+    m_exitLayer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 0.0f));
+}
+
+void setting_panel::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (type != eng::Widget::TouchEventType::Ended) {
+        return;
+    }
+    playTap();
+    m_lastExitTag = static_cast<eng::Node*>(sender)->getTag();
+    switch (m_lastExitTag) {
+        case kExitYesTag:
+            // isExitPopupVisible stays true: the next activity's first back key closes a popup that is not there.
+            AdNetworkBridge::Show_Banner_Bottom();
+            AdNetworkBridge::Hide_BoxAD();
+            replace_level();
+            break;
+        case kExitNoTag:
+            HideExitPopup();
+            break;
+        case kExitMoreGamesTag:
+            BridgeClass::MoreGame();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Back key
+
+void setting_panel::onKeyReleased(eng::KeyCode, eng::Event*) {
+    if (m_backKeyIgnored) {
+        return;
+    }
+    if (isExitPopupVisible) {
+        HideExitPopup();
+        return;
+    }
+    // The back key leaves even while a navigation holds the lock.
+    m_navigationLock->stopAllActions();
+    replace_level();
+    Touch_Disable();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Closing the level popup
+
+void setting_panel::close_action() {
+    if (m_dimMenu->getNumberOfRunningActions() > 0) {
+        return;
+    }
+    Resume_Value = false;
+    playTap();
+    // Nothing in the game pauses the engine; this only undoes a pause that someone else made.
+    eng::Director::getInstance()->resume();
+    // The dim goes at once; its sound marks the close as under way.
+    m_dimMenu->setPosition(kDimRest);
+    m_dimMenu->runAction(SoundAction::create("popup_on.mp3", kCloseSoundSeconds));
+    m_card->setPositionX(m_card->getPositionX() + kClosePush);
+    m_buttonMenu->setPositionX(m_buttonMenu->getPositionX() + kClosePush);
+}
+
+void setting_panel::play_action() {
+    close_action();
+}
