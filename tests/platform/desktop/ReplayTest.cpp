@@ -30,13 +30,16 @@ std::string readWhole(const fs::path& path) {
 }
 
 // The log without what measures the machine instead of the game: the wall-clock time of the slowest frame, and
-// slow frames that the sanitizers may cause in one run and not the other.
+// slow frames (and their count) that the sanitizers may cause in one run and not the other.
 std::vector<std::string> gameLines(const std::string& log) {
     static const std::regex slowest("slowest [0-9.]+ s");
     std::vector<std::string> lines;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("frame ", 0) == 0 && line.find(" took ") != std::string::npos) {
+            continue;
+        }
+        if (line.rfind("monkey: ", 0) == 0 && line.find(" scene builds took longer ") != std::string::npos) {
             continue;
         }
         lines.push_back(std::regex_replace(line, slowest, "slowest - s"));
