@@ -89,8 +89,8 @@ void BM_TapThroughThousandListeners(benchmark::State& state) {
     for (Node* node : layer->getChildren()) {
         auto* listener = EventListenerTouchOneByOne::create();
         const bool bottom = node == layer->getChildren().front();
-        listener->onTouchBegan = [bottom](Touch*, Event*) { return bottom; };
-        listener->onTouchEnded = [&claimed](Touch*, Event*) { ++claimed; };
+        listener->onTouchBegan = [bottom](Touch*, InputEvent*) { return bottom; };
+        listener->onTouchEnded = [&claimed](Touch*, InputEvent*) { ++claimed; };
         dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
     }
     for (auto _ : state) {

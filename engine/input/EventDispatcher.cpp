@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Event.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
@@ -155,7 +155,7 @@ bool EventDispatcher::dispatchTouchBegan(int id, const Vec2& designPoint) {
         finishTouch(id, it->second->touch.getLocation(), true);
     }
     auto active = std::make_unique<ActiveTouch>(ActiveTouch{Touch(id, designPoint), {}});
-    Event event(Event::Type::Touch);
+    InputEvent event(InputEvent::Type::Touch);
     for (const RefPtr<EventListener>& listener : orderedListeners(EventListener::Type::TouchOneByOne)) {
         auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener.get());
         if (!canHear(*touchListener) || !touchListener->onTouchBegan) continue;
@@ -180,7 +180,7 @@ void EventDispatcher::dispatchTouchMoved(int id, const Vec2& designPoint) {
     if (it == m_touches.end()) return;
     ActiveTouch& active = *it->second;
     active.touch.moveTo(designPoint);
-    Event event(Event::Type::Touch);
+    InputEvent event(InputEvent::Type::Touch);
     const auto claimers = active.claimers;
     for (const auto& listener : claimers) {
         if (!canHear(*listener) || !listener->onTouchMoved) continue;
@@ -207,7 +207,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& designPoint, bool cancelle
     std::unique_ptr<ActiveTouch> active = std::move(it->second);
     m_touches.erase(it);
     active->touch.moveTo(designPoint);
-    Event event(Event::Type::Touch);
+    InputEvent event(InputEvent::Type::Touch);
     for (const auto& listener : active->claimers) {
         if (!canHear(*listener)) continue;
         const auto& handler = cancelled && listener->onTouchCancelled ? listener->onTouchCancelled : listener->onTouchEnded;
@@ -224,7 +224,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& designPoint, bool cancelle
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     if (!m_enabled) return;
-    Event event(Event::Type::Keyboard);
+    InputEvent event(InputEvent::Type::Keyboard);
     for (const RefPtr<EventListener>& listener : orderedListeners(EventListener::Type::Keyboard)) {
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());
         if (!canHear(*keyListener) || !keyListener->onKeyReleased) continue;

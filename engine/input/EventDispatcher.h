@@ -13,7 +13,7 @@
 
 namespace eng {
 
-class Event;
+class InputEvent;
 class EventListenerTouchOneByOne;
 class Node;
 class Touch;

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class Event;
+class InputEvent;
 
 // Gets key-released events (the back key: KeyCode::Back).
 class EventListenerKeyboard final : public EventListener {
@@ -18,7 +18,7 @@ public:
 
     bool init() { return true; }
 
-    std::function<void(KeyCode, Event*)> onKeyReleased;
+    std::function<void(KeyCode, InputEvent*)> onKeyReleased;
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class Event;
+class InputEvent;
 class Touch;
 
 // Takes one touch at a time. onTouchBegan returns whether the listener claims the touch; only a claiming listener
@@ -23,10 +23,10 @@ public:
     void setSwallowTouches(bool swallow) { m_swallowTouches = swallow; }
     bool isSwallowTouches() const { return m_swallowTouches; }
 
-    std::function<bool(Touch*, Event*)> onTouchBegan;
-    std::function<void(Touch*, Event*)> onTouchMoved;
-    std::function<void(Touch*, Event*)> onTouchEnded;
-    std::function<void(Touch*, Event*)> onTouchCancelled;
+    std::function<bool(Touch*, InputEvent*)> onTouchBegan;
+    std::function<void(Touch*, InputEvent*)> onTouchMoved;
+    std::function<void(Touch*, InputEvent*)> onTouchEnded;
+    std::function<void(Touch*, InputEvent*)> onTouchCancelled;
 
 private:
     bool m_swallowTouches = false;

@@ -143,7 +143,7 @@ void AnimationState::advance(int trackIndex, Track& t, float seconds) {
 
 void AnimationState::collectEvents(int trackIndex, const TrackEntry& entry, float from, float to) {
     const SkeletonClip& animation = entry.getAnimation();
-    const std::vector<Event>& keys = animation.getEvents();
+    const std::vector<SkeletonEvent>& keys = animation.getEvents();
     if (keys.empty() || to <= from) {
         return;
     }
@@ -153,7 +153,7 @@ void AnimationState::collectEvents(int trackIndex, const TrackEntry& entry, floa
     const int firstLoop = loops ? std::max(0, int(std::floor(from / duration))) : 0;
     const int lastLoop = loops ? int(std::floor(to / duration)) : 0;
     for (int loop = firstLoop; loop <= lastLoop; ++loop) {
-        for (const Event& key : keys) {
+        for (const SkeletonEvent& key : keys) {
             const float at = float(loop) * duration + key.time;
             if (at > from && at <= to) {
                 m_fired.push_back(FiredEvent{trackIndex, &key});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Event.h"
+#include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
 
@@ -19,7 +19,7 @@ class Skeleton;
 // When one animation follows another on a track, what only the old one animated goes back to the setup pose.
 class AnimationState final {
 public:
-    using EventListener = std::function<void(int trackIndex, const Event& event)>;
+    using EventListener = std::function<void(int trackIndex, const SkeletonEvent& event)>;
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
@@ -50,7 +50,7 @@ private:
     };
     struct FiredEvent {
         int trackIndex;
-        const Event* event;
+        const SkeletonEvent* event;
     };
 
     const SkeletonClip* findAnimation(int trackIndex, const std::string& name) const;

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"

@@ -88,7 +88,7 @@ private:
                            const std::string& where);
     std::unique_ptr<DrawOrderTimeline> readDrawOrder(const Json& keys, const std::string& where);
     std::vector<int> drawOrderKey(const Json& offsets, const std::string& where) const;
-    std::vector<Event> readEventKeys(const Json& keys, const std::string& where);
+    std::vector<SkeletonEvent> readEventKeys(const Json& keys, const std::string& where);
     // Largest "time" among keys; every kind of key counts towards an animation's duration.
     float lastKeyTime(const Json& keys, const std::string& where) const;
 
@@ -582,7 +582,7 @@ void Reader::readAnimation(const std::string& name, const Json& map) {
     if (const Json* drawOrder = member(map, orderName, true, where)) {
         timelines.push_back(readDrawOrder(*drawOrder, where + "." + orderName));
     }
-    std::vector<Event> events;
+    std::vector<SkeletonEvent> events;
     if (const Json* keys = member(map, "events", true, where)) {
         events = readEventKeys(*keys, where + ".events");
         if (!events.empty()) {
@@ -763,9 +763,9 @@ std::vector<int> Reader::drawOrderKey(const Json& offsets, const std::string& wh
     return order;
 }
 
-std::vector<Event> Reader::readEventKeys(const Json& keys, const std::string& where) {
+std::vector<SkeletonEvent> Reader::readEventKeys(const Json& keys, const std::string& where) {
     lastKeyTime(keys, where);
-    std::vector<Event> events;
+    std::vector<SkeletonEvent> events;
     for (const Json& key : keys) {
         if (!key.is_object()) {
             continue;
@@ -776,12 +776,13 @@ std::vector<Event> Reader::readEventKeys(const Json& keys, const std::string& wh
             warn(where, "event '" + name + "' is not declared; skipped");
             continue;
         }
-        events.push_back(Event{data, number(key, "time", 0, where),
+        events.push_back(SkeletonEvent{data, number(key, "time", 0, where),
                                whole(key, "int", data->intValue, INT_MIN, INT_MAX, where),
                                number(key, "float", data->floatValue, where),
                                text(key, "string", data->stringValue, where)});
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
     return events;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 
 namespace eng {
 

@@ -34,7 +34,7 @@ void Menu::onExit() {
     Widget::onExit();
 }
 
-bool Menu::onTouchBegan(Touch* touch, Event*) {
+bool Menu::onTouchBegan(Touch* touch, InputEvent*) {
     if (m_tracking || !isReachable()) return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (item == nullptr) return false;
@@ -43,12 +43,12 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Menu::onTouchMoved(Touch* touch, Event*) {
+void Menu::onTouchMoved(Touch* touch, InputEvent*) {
     MenuItem* item = itemAt(touch->getLocation());
     if (item != m_selectedItem.get()) select(item);
 }
 
-void Menu::onTouchEnded(Touch* touch, Event*) {
+void Menu::onTouchEnded(Touch* touch, InputEvent*) {
     m_tracking = false;
     const RefPtr<Menu> keepAlive(this);
     RefPtr<MenuItem> item = m_selectedItem;
@@ -57,7 +57,7 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
     if (item && itemAt(touch->getLocation()) == item.get()) item->activate();
 }
 
-void Menu::onTouchCancelled(Touch*, Event*) {
+void Menu::onTouchCancelled(Touch*, InputEvent*) {
     m_tracking = false;
     select(nullptr);
 }

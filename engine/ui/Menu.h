@@ -28,10 +28,10 @@ public:
     void onExit() override;
 
 protected:
-    bool onTouchBegan(Touch* touch, Event* event) override;
-    void onTouchMoved(Touch* touch, Event* event) override;
-    void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch* touch, Event* event) override;
+    bool onTouchBegan(Touch* touch, InputEvent* event) override;
+    void onTouchMoved(Touch* touch, InputEvent* event) override;
+    void onTouchEnded(Touch* touch, InputEvent* event) override;
+    void onTouchCancelled(Touch* touch, InputEvent* event) override;
 
 private:
     // The topmost item that would take a touch at this point, or nullptr.

@@ -130,17 +130,17 @@ void ScrollView::update(float dt) {
     }
 }
 
-bool ScrollView::onTouchBegan(Touch* touch, Event*) {
+bool ScrollView::onTouchBegan(Touch* touch, InputEvent*) {
     if (m_touchDown || !isReachable() || !hitTest(touch->getLocation())) return false;
     dragBegan(touch);
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* touch, Event*) { dragMoved(touch); }
+void ScrollView::onTouchMoved(Touch* touch, InputEvent*) { dragMoved(touch); }
 
-void ScrollView::onTouchEnded(Touch*, Event*) { dragEnded(); }
+void ScrollView::onTouchEnded(Touch*, InputEvent*) { dragEnded(); }
 
-void ScrollView::onTouchCancelled(Touch*, Event*) { dragEnded(); }
+void ScrollView::onTouchCancelled(Touch*, InputEvent*) { dragEnded(); }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     switch (type) {

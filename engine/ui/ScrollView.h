@@ -60,10 +60,10 @@ public:
     void update(float dt) override;
 
 protected:
-    bool onTouchBegan(Touch* touch, Event* event) override;
-    void onTouchMoved(Touch* touch, Event* event) override;
-    void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch* touch, Event* event) override;
+    bool onTouchBegan(Touch* touch, InputEvent* event) override;
+    void onTouchMoved(Touch* touch, InputEvent* event) override;
+    void onTouchEnded(Touch* touch, InputEvent* event) override;
+    void onTouchCancelled(Touch* touch, InputEvent* event) override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
 
 private:

@@ -80,7 +80,7 @@ void Widget::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t par
     renderer.popClip();
 }
 
-bool Widget::onTouchBegan(Touch* touch, Event*) {
+bool Widget::onTouchBegan(Touch* touch, InputEvent*) {
     if (m_touchTaken || !isReachable() || !hitTest(touch->getLocation())) return false;
     const RefPtr<Widget> keepAlive(this);
     m_touchTaken = true;
@@ -91,7 +91,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Widget::onTouchMoved(Touch* touch, Event*) {
+void Widget::onTouchMoved(Touch* touch, InputEvent*) {
     const RefPtr<Widget> keepAlive(this);
     propagateTouchEvent(TouchEventType::Moved, touch);
     if (m_touchCancelled) return;
@@ -99,7 +99,7 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
     notifyTouchEvent(TouchEventType::Moved);
 }
 
-void Widget::onTouchEnded(Touch* touch, Event*) {
+void Widget::onTouchEnded(Touch* touch, InputEvent*) {
     const RefPtr<Widget> keepAlive(this);
     propagateTouchEvent(TouchEventType::Ended, touch);
     m_touchTaken = false;
@@ -109,7 +109,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     notifyTouchEvent(inside ? TouchEventType::Ended : TouchEventType::Cancelled);
 }
 
-void Widget::onTouchCancelled(Touch* touch, Event*) {
+void Widget::onTouchCancelled(Touch* touch, InputEvent*) {
     const RefPtr<Widget> keepAlive(this);
     propagateTouchEvent(TouchEventType::Cancelled, touch);
     m_touchTaken = false;
@@ -156,10 +156,10 @@ void Widget::updateListener() {
     if (wanted && !m_listener) {
         m_listener = EventListenerTouchOneByOne::create();
         m_listener->setSwallowTouches(m_swallowTouches);
-        m_listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-        m_listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-        m_listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-        m_listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+        m_listener->onTouchBegan = [this](Touch* touch, InputEvent* event) { return onTouchBegan(touch, event); };
+        m_listener->onTouchMoved = [this](Touch* touch, InputEvent* event) { onTouchMoved(touch, event); };
+        m_listener->onTouchEnded = [this](Touch* touch, InputEvent* event) { onTouchEnded(touch, event); };
+        m_listener->onTouchCancelled = [this](Touch* touch, InputEvent* event) { onTouchCancelled(touch, event); };
         dispatcher->addEventListenerWithSceneGraphPriority(m_listener.get(), this);
     } else if (!wanted && m_listener) {
         dispatcher->removeEventListener(m_listener.get());

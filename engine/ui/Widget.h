@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class Event;
+class InputEvent;
 class EventListenerTouchOneByOne;
 class Touch;
 
@@ -56,10 +56,10 @@ public:
 protected:
     // The touch phases of this control's own listener. The defaults make a plain pressable control: claim a touch
     // that lands on it, follow it, report every phase to the callback and to the enclosing controls.
-    virtual bool onTouchBegan(Touch* touch, Event* event);
-    virtual void onTouchMoved(Touch* touch, Event* event);
-    virtual void onTouchEnded(Touch* touch, Event* event);
-    virtual void onTouchCancelled(Touch* touch, Event* event);
+    virtual bool onTouchBegan(Touch* touch, InputEvent* event);
+    virtual void onTouchMoved(Touch* touch, InputEvent* event);
+    virtual void onTouchEnded(Touch* touch, InputEvent* event);
+    virtual void onTouchCancelled(Touch* touch, InputEvent* event);
     // Shows the pressed look, or the normal one.
     virtual void onPressStateChanged() {}
 

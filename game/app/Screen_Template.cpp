@@ -68,15 +68,15 @@ bool Screen_Template::init() {
 void Screen_Template::addTouchListener() {
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::InputEvent* event) {
         storeTouch(touch);
         return onTouchesBegan(touch, event);
     };
-    listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) {
+    listener->onTouchMoved = [this](eng::Touch* touch, eng::InputEvent* event) {
         storeTouch(touch);
         onTouchesMoved(touch, event);
     };
-    listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) {
+    listener->onTouchEnded = [this](eng::Touch* touch, eng::InputEvent* event) {
         storeTouch(touch);
         onTouchesEnded(touch, event);
     };
@@ -87,22 +87,22 @@ void Screen_Template::storeTouch(const eng::Touch* touch) {
     Touch_Point = convertToNodeSpace(touch->getLocation());
 }
 
-bool Screen_Template::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Screen_Template::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     return true;
 }
 
-void Screen_Template::onTouchesMoved(eng::Touch*, eng::Event*) {}
+void Screen_Template::onTouchesMoved(eng::Touch*, eng::InputEvent*) {}
 
-void Screen_Template::onTouchesEnded(eng::Touch*, eng::Event*) {}
+void Screen_Template::onTouchesEnded(eng::Touch*, eng::InputEvent*) {}
 
-void Screen_Template::onKeyReleased(eng::KeyCode, eng::Event*) {}
+void Screen_Template::onKeyReleased(eng::KeyCode, eng::InputEvent*) {}
 
 void Screen_Template::KeyBackOn() {
     if (m_keyListener != nullptr) {
         return;
     }
     m_keyListener = eng::EventListenerKeyboard::create();
-    m_keyListener->onKeyReleased = [this](eng::KeyCode key, eng::Event* event) {
+    m_keyListener->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent* event) {
         if (key == eng::KeyCode::Back) {
             onKeyReleased(key, event);
         }

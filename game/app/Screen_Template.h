@@ -10,7 +10,7 @@
 #include "engine/input/KeyCode.h"
 
 namespace eng {
-class Event;
+class InputEvent;
 class EventListenerKeyboard;
 class Touch;
 }  // namespace eng
@@ -96,11 +96,11 @@ protected:
 
     // Called after Touch_Point holds the touch. Began returns whether the layer claims the touch (true, so that
     // moved and ended follow).
-    virtual bool onTouchesBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchesMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchesEnded(eng::Touch* touch, eng::Event* event);
+    virtual bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event);
+    virtual void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event);
+    virtual void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event);
     // Only the back key (code 6) reaches it, and only once KeyBackOn has run.
-    virtual void onKeyReleased(eng::KeyCode key, eng::Event* event);
+    virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent* event);
 
 private:
     void storeTouch(const eng::Touch* touch);

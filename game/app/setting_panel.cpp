@@ -335,7 +335,7 @@ void setting_panel::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType 
 // ---------------------------------------------------------------------------------------------------------------
 // Back key
 
-void setting_panel::onKeyReleased(eng::KeyCode, eng::Event*) {
+void setting_panel::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     if (m_backKeyIgnored) {
         return;
     }

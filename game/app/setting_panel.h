@@ -130,7 +130,7 @@ public:
 protected:
     // The back key: closes the exit popup when it shows, else leaves for the level screen at once; nothing at all
     // once ignoreBackKey has run.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

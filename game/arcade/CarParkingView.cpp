@@ -431,7 +431,7 @@ void CarParkingView::solve() {
 
 // ---- dragging ----
 
-bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     if (m_dragTouch >= 0 && m_dragTouch != touch->getID()) {
         return false;
     }
@@ -463,13 +463,13 @@ bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-void CarParkingView::onTouchesMoved(eng::Touch*, eng::Event*) {
+void CarParkingView::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     if (!m_solved && m_dragJoint != nullptr) {
         m_dragJoint->SetTarget(toWorld(touchOnBoard()));
     }
 }
 
-void CarParkingView::onTouchesEnded(eng::Touch*, eng::Event*) {
+void CarParkingView::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     m_dragTouch = -1;
     if (!m_solved) {
         makePiecesDynamic();

@@ -84,9 +84,9 @@ public:
     static constexpr int kStoryPuzzles = 7;
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     struct Piece {

@@ -206,7 +206,7 @@ void Flappy_Pony::buildProgress() {
 
 // ---- taps ----
 
-bool Flappy_Pony::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Flappy_Pony::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (m_failed) {
         // The child closed the failed popup: it comes back, so that the play can be replayed or left.
         m_panel->Set_btn_position(kLevelFailedMode);

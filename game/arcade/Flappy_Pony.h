@@ -61,7 +61,7 @@ public:
     static constexpr float kDayNightFadeSeconds = 0.5f;
 
 private:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     void buildContent() override;
     void buildGround(int k);
     void buildTileItems(eng::Sprite* nightTile);

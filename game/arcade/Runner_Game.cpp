@@ -185,7 +185,7 @@ void Runner_Game::Hide_Character_Slot() {
 
 // ---- taps and jumps ----
 
-bool Runner_Game::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Runner_Game::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     switch (runnerTap(m_pony->getTag(), m_jumpCounter)) {
         case Runner_Tap::Start:
             Tap_ACTION();

@@ -63,7 +63,7 @@ public:
 protected:
     explicit Runner_Game(const Runner_Table& table);
 
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

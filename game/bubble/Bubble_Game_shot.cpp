@@ -57,7 +57,7 @@ float Bubble_Game::getMovingValue(eng::Vec2 touch) {
     return 0.0f;
 }
 
-bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (Resume_Value) {
         return true;
     }
@@ -99,7 +99,7 @@ bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::Event*) {
     return true;
 }
 
-void Bubble_Game::onTouchesMoved(eng::Touch*, eng::Event*) {
+void Bubble_Game::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     if (Resume_Value || m_shopButton->getNumberOfRunningActions() > 0) {
         return;
     }
@@ -117,7 +117,7 @@ void Bubble_Game::onTouchesMoved(eng::Touch*, eng::Event*) {
     }
 }
 
-void Bubble_Game::onTouchesEnded(eng::Touch*, eng::Event*) {
+void Bubble_Game::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     if (Resume_Value || m_shopButton->getNumberOfRunningActions() > 0) {
         return;
     }

@@ -137,7 +137,7 @@ bool Bubble_shooter_LS::isPlayable(int level) const {
     return firstStar != nullptr && firstStar->isVisible();
 }
 
-void Bubble_shooter_LS::onTouchesEnded(eng::Touch*, eng::Event*) {
+void Bubble_shooter_LS::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     for (int level = 1; level <= kLevels; ++level) {
         eng::Sprite* button = getLevelButton(level);
         if (!button->getBoundingBox().containsPoint(Touch_Point) || button->getNumberOfRunningActions() != 0 ||

@@ -37,7 +37,7 @@ public:
     bool isPlayable(int level) const;
 
 protected:
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -140,7 +140,7 @@ void Power_Purchase_Screen::Entry_Exit_Effect(int mode) {
                                             eng::CallFunc::create([] { Resume_Value = false; })));
 }
 
-bool Power_Purchase_Screen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Power_Purchase_Screen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     for (int row = 0; row < kRows; ++row) {
         eng::Sprite* buy = m_buyButtons[static_cast<size_t>(row)];
         if (Object_Touch(this, buy, Touch_Point) && !isBusy(buy) && !isBusy(m_root)) {

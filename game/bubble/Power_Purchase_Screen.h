@@ -47,7 +47,7 @@ public:
     eng::Sprite* getCloseButton() const { return m_closeButton; }
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -348,7 +348,7 @@ void Bath_View::hintFromPlate(int tool) {
 
 // ---- touches ----
 
-bool Bath_View::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+bool Bath_View::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     const eng::Vec2 panelPoint = m_panelLayer->convertToNodeSpace(touch->getLocation());
     if (!tapArrow(m_nextArrow, panelPoint, 1)) {
         tapArrow(m_previousArrow, panelPoint, -1);
@@ -414,7 +414,7 @@ void Bath_View::startToolEffect(int tool) {
     }
 }
 
-void Bath_View::onTouchesMoved(eng::Touch* touch, eng::Event*) {
+void Bath_View::onTouchesMoved(eng::Touch* touch, eng::InputEvent*) {
     eng::Sprite* plate = Tool_Plate[static_cast<size_t>(Bath_Tool)];
     m_fingerPoint = plate->convertToNodeSpace(touch->getLocation());
     if (!Bath_Tool_Held) {
@@ -448,7 +448,7 @@ void Bath_View::endStep() {
     }
 }
 
-void Bath_View::onTouchesEnded(eng::Touch* touch, eng::Event*) {
+void Bath_View::onTouchesEnded(eng::Touch* touch, eng::InputEvent*) {
     m_fingerPoint = Tool_Plate[static_cast<size_t>(Bath_Tool)]->convertToNodeSpace(touch->getLocation());
     stopSound(Tool_Sound_Id);
     if (Bath_Tool_Held) {
@@ -457,7 +457,7 @@ void Bath_View::onTouchesEnded(eng::Touch* touch, eng::Event*) {
     }
 }
 
-void Bath_View::onKeyReleased(eng::KeyCode, eng::Event*) {}
+void Bath_View::onKeyReleased(eng::KeyCode, eng::InputEvent*) {}
 
 // ---- steps ----
 

@@ -75,11 +75,11 @@ public:
     static constexpr float kStartEffectDelay = 1.5f;
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
     // The bath ignores every key, and its popup panel ignores the back key too.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -222,7 +222,7 @@ void CakeMaking_View::buildFlyingPony(int k) {
 void CakeMaking_View::Tool_Texture() {
     Category_Icon = {"", "CV_CAKE_ICON.png", "CV_CREAM_ICON.png", "CV_CAKE_FRONT_ICON.png",
                      "CV_CAKE_TOPPING_ICON.png", ""};
-    List_Prefix = {"", "CV_CAKE", "CV_USE_CAKE_2", "CV_FRONT_DECOR", "CV_TOPPING", "CV_USE_CAKE_1"};
+    List_Prefix = {"", "CV_CAKE", "CV_USE_CAKE_2", "CV_FRONT_PART", "CV_TOPPING", "CV_USE_CAKE_1"};
     Layer_File = {"", "CV_USE_CAKE_1_1_1.png", "CV_USE_CAKE_2_1_1.png", "CV_USE_CAKE_3_1_1.png",
                   "CV_TOPPING_4_1.png", ""};
 }
@@ -655,14 +655,14 @@ void CakeMaking_View::Cake_Making_Complete() {
 
 // ---- touches ----
 
-bool CakeMaking_View::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+bool CakeMaking_View::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     if (!tapTick(touch) && !tapBoxing()) {
         tapHandOver();
     }
     return true;
 }
 
-void CakeMaking_View::onKeyReleased(eng::KeyCode, eng::Event*) {}
+void CakeMaking_View::onKeyReleased(eng::KeyCode, eng::InputEvent*) {}
 
 bool CakeMaking_View::tapTick(const eng::Touch* touch) {
     const eng::Vec2 point = Side_Panel->convertToNodeSpace(touch->getLocation());

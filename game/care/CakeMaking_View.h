@@ -92,9 +92,9 @@ public:
 
 protected:
     // The tick, the boxing tap and the hand-over tap.
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     // The back key does nothing here, nor in the popup panel.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -442,7 +442,7 @@ void Look_Studio::pollVideoReward() {
 
 // ---- done ----
 
-bool Look_Studio::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Look_Studio::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (Done_Button->isVisible() && Done_Button->getOpacity() == 255 &&
         Done_Button->getBoundingBox().containsPoint(Touch_Point)) {
         doneTap();
@@ -461,4 +461,4 @@ void Look_Studio::doneTap() {
     m_settingPanel->Set_btn_position(kLevelCompleteMode);
 }
 
-void Look_Studio::onKeyReleased(eng::KeyCode, eng::Event*) {}
+void Look_Studio::onKeyReleased(eng::KeyCode, eng::InputEvent*) {}

@@ -76,9 +76,9 @@ protected:
     explicit Look_Studio(const Look_Studio_Table& table);
 
     // A touch that begins on the shown Done button completes the level.
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     // The studio ignores every key, and its popup panel ignores the back key too.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -444,7 +444,7 @@ StableBox Stable_Clean_View::boxOf(const eng::Node* node) {
 
 // --- pick-up --------------------------------------------------------------------------------------------------
 
-bool Stable_Clean_View::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Stable_Clean_View::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     // One thing in the hand at a time: a second finger lifts nothing while something is held.
     if (!Stable_Tool_Held) {
         pickUp();
@@ -570,7 +570,7 @@ void Stable_Clean_View::liftForkShovel() {
 
 // --- moving ---------------------------------------------------------------------------------------------------
 
-void Stable_Clean_View::onTouchesMoved(eng::Touch*, eng::Event*) {
+void Stable_Clean_View::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     if (!Stable_Tool_Held) {
         return;
     }
@@ -791,7 +791,7 @@ void Stable_Clean_View::Finale() {
 
 // --- dropping -------------------------------------------------------------------------------------------------
 
-void Stable_Clean_View::onTouchesEnded(eng::Touch*, eng::Event*) {
+void Stable_Clean_View::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     m_panel->Show_Panal();
     if (!Stable_Tool_Held) {
         return;

@@ -112,9 +112,9 @@ public:
     static constexpr int kBundleInTrolleyTag = 5;
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

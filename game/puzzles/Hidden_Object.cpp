@@ -244,7 +244,7 @@ void Hidden_Object::generate_random(int n) {
     Slot_Order = hiddenObjectSlotOrder(n, static_cast<unsigned>(eng::Calendar::now()));
 }
 
-bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (hasPlayFailed()) {
         // The failed popup closed over a lost play comes back: nothing under it can be found any more.
         if (m_panel != nullptr) {
@@ -275,7 +275,7 @@ bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::Event*) {
     return true;
 }
 
-void Hidden_Object::onKeyReleased(eng::KeyCode, eng::Event*) {}
+void Hidden_Object::onKeyReleased(eng::KeyCode, eng::InputEvent*) {}
 
 void Hidden_Object::findObject(int k) {
     eng::Sprite* object = Scene_Objects[static_cast<size_t>(k)];

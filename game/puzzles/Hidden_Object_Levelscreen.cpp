@@ -100,7 +100,7 @@ void Hidden_Object_Levelscreen::buildContent() {
     }
 }
 
-bool Hidden_Object_Levelscreen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Hidden_Object_Levelscreen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     for (int i = 1; i <= kHiddenObjectLevels; ++i) {
         const eng::Sprite* picture = Level_Pictures[static_cast<size_t>(i)];
         if (!picture->getBoundingBox().containsPoint(Touch_Point) || picture->getNumberOfRunningActions() != 0 ||
@@ -146,7 +146,7 @@ void Hidden_Object_Levelscreen::goToLevelMap() {
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, mapScene()));
 }
 
-void Hidden_Object_Levelscreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
+void Hidden_Object_Levelscreen::onKeyReleased(eng::KeyCode key, eng::InputEvent*) {
     if (key == eng::KeyCode::Back) {
         goToLevelMap();
     }

@@ -24,8 +24,8 @@ public:
     eng::Sprite* getMenuButton() const { return Menu_Button; }
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

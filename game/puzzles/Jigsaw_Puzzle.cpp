@@ -309,7 +309,7 @@ void Jigsaw_Puzzle::panal_entry() {
 
 // ---- touches ----
 
-bool Jigsaw_Puzzle::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Jigsaw_Puzzle::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (m_pictureOpen) {
         for (int t = 1; t <= kJigsawPieceCount; ++t) {
             const eng::Sprite* thumbnail = m_thumbnails[static_cast<size_t>(t)];
@@ -338,13 +338,13 @@ void Jigsaw_Puzzle::pickUp(int thumbnail) {
     Return_Point = sprite->getPosition();
 }
 
-void Jigsaw_Puzzle::onTouchesMoved(eng::Touch*, eng::Event*) {
+void Jigsaw_Puzzle::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     if (Dragging) {
         m_thumbnails[static_cast<size_t>(Drag_Thumb)]->setPosition(Touch_Point + eng::Vec2(0.0f, kDragLift));
     }
 }
 
-void Jigsaw_Puzzle::onTouchesEnded(eng::Touch*, eng::Event*) {
+void Jigsaw_Puzzle::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     m_settingPanel->Show_Panal();
     ++Touch_End_Count;
     if (!Dragging) {
@@ -526,6 +526,6 @@ void Jigsaw_Puzzle::endMiniGamePicture() {
     }
 }
 
-void Jigsaw_Puzzle::onKeyReleased(eng::KeyCode, eng::Event*) {
+void Jigsaw_Puzzle::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     KeyBackOff();
 }

@@ -148,7 +148,7 @@ eng::Sprite* Jigsaw_Puzzle_Level_Screen::addPageControl(const eng::Vec2& start, 
     return control;
 }
 
-bool Jigsaw_Puzzle_Level_Screen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Jigsaw_Puzzle_Level_Screen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (m_leaving) {
         return true;
     }
@@ -207,7 +207,7 @@ void Jigsaw_Puzzle_Level_Screen::leaveForMap() {
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kMapFade, mapScene()));
 }
 
-void Jigsaw_Puzzle_Level_Screen::onKeyReleased(eng::KeyCode, eng::Event*) {
+void Jigsaw_Puzzle_Level_Screen::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     if (m_leaving) {
         return;
     }

@@ -52,9 +52,9 @@ public:
     static constexpr int kDimControl = 150;
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     // The back key, 2 s after entry: the level map.
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

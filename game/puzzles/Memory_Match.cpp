@@ -378,7 +378,7 @@ void Memory_Match::card_close() {
 
 // --- turning cards --------------------------------------------------------------------------------------------
 
-bool Memory_Match::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Memory_Match::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     // Until the preview has closed a turned card would be covered again by it and never be playable; a board whose
     // countdown has run out is over, even before the frame update has noticed.
     const bool timedOut = m_panel->MiniGame_Time == 0.0f && isMiniGamePlay();

@@ -89,7 +89,7 @@ public:
     static std::string cloudName(int cloud);   // 1, 2
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -139,7 +139,7 @@ void STD_LevelScreen::addLevelButton(int level) {
     }
 }
 
-bool STD_LevelScreen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool STD_LevelScreen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     for (int level = 1; level <= kSpotLevelCount; ++level) {
         eng::Sprite* button = getLevelButton(level);
         if (!button->getBoundingBox().containsPoint(Touch_Point) || button->getNumberOfRunningActions() != 0) {
@@ -170,7 +170,7 @@ void STD_LevelScreen::press(eng::Sprite* button, eng::Scene* (*next)()) {
         })));
 }
 
-void STD_LevelScreen::onKeyReleased(eng::KeyCode key, eng::Event*) {
+void STD_LevelScreen::onKeyReleased(eng::KeyCode key, eng::InputEvent*) {
     if (key != eng::KeyCode::Back) {
         return;
     }

@@ -372,7 +372,7 @@ void spot_the_difference::show_hint() {
     playSound("progress_bar.mp3");
 }
 
-bool spot_the_difference::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+bool spot_the_difference::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     if (m_failed) {
         // The failed popup closed over a lost level comes back: nothing under it can be played any more.
         if (setting_spot) {
@@ -411,7 +411,7 @@ bool spot_the_difference::onTouchesBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-void spot_the_difference::onTouchesEnded(eng::Touch*, eng::Event*) {
+void spot_the_difference::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
     m_foundThisTouch = 0;
 }
 

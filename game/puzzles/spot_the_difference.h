@@ -64,8 +64,8 @@ public:
     static constexpr const char* kBarTimerKey = "incress_progress_bar";
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
 
 private:
     static size_t index(int difference) { return static_cast<size_t>(difference - 1); }

@@ -488,7 +488,7 @@ void Level_Screen::storeWorldTouch(const eng::Touch* touch) {
     m_worldTouchPoint = m_world->convertToNodeSpace(touch->getLocation());
 }
 
-bool Level_Screen::onTouchesBegan(eng::Touch* touch, eng::Event*) {
+bool Level_Screen::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     storeWorldTouch(touch);
     if (!isOpenForTouches()) {
         return true;
@@ -505,7 +505,7 @@ bool Level_Screen::onTouchesBegan(eng::Touch* touch, eng::Event*) {
     return true;
 }
 
-void Level_Screen::onTouchesMoved(eng::Touch* touch, eng::Event*) {
+void Level_Screen::onTouchesMoved(eng::Touch* touch, eng::InputEvent*) {
     storeWorldTouch(touch);
     if (!isOpenForTouches()) {
         return;
@@ -519,7 +519,7 @@ void Level_Screen::onTouchesMoved(eng::Touch* touch, eng::Event*) {
     m_dragging = m_dragCurrent.distance(m_dragStart) > kTapThreshold;
 }
 
-void Level_Screen::onTouchesEnded(eng::Touch* touch, eng::Event*) {
+void Level_Screen::onTouchesEnded(eng::Touch* touch, eng::InputEvent*) {
     storeWorldTouch(touch);
     if (!isOpenForTouches() || m_dragging) {
         return;
@@ -544,7 +544,7 @@ void Level_Screen::openHouse(int number) {
     Yes_Open_MiniGame = number == kLastLevelKind;
 }
 
-void Level_Screen::onKeyReleased(eng::KeyCode, eng::Event*) {
+void Level_Screen::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     KeyBackOff();
     leaveForHome();
 }

@@ -81,10 +81,10 @@ public:
     bool isDragging() const { return m_dragging; }
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchesEnded(eng::Touch* touch, eng::Event* event) override;
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
+    void onTouchesEnded(eng::Touch* touch, eng::InputEvent* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     // A child of a house with its idle animation, started by Start_Effect.

@@ -289,7 +289,7 @@ bool Main_Screen::isHit(const eng::Sprite* button, const eng::Vec2& point) const
     return button->getBoundingBox().containsPoint(point) && button->getNumberOfRunningActions() == 0;
 }
 
-bool Main_Screen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool Main_Screen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     const eng::Vec2 point = Touch_Point;
     if (isHit(m_spinButton, point)) {
         isSpinWheelShow = true;
@@ -325,7 +325,7 @@ bool Main_Screen::onTouchesBegan(eng::Touch*, eng::Event*) {
     return true;
 }
 
-void Main_Screen::onKeyReleased(eng::KeyCode, eng::Event*) {
+void Main_Screen::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     if (m_background->getNumberOfRunningActions() > 0) {
         return;
     }

@@ -9,7 +9,7 @@ class More_Game;
 class SpinWheel;
 
 namespace eng {
-class Event;
+class InputEvent;
 class SkeletonAnimation;
 class Sprite;
 class Touch;
@@ -41,8 +41,8 @@ public:
     void Animation_Play(eng::SkeletonAnimation* skeleton);
 
 protected:
-    bool onTouchesBegan(eng::Touch* touch, eng::Event* event) override;
-    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent* event) override;
 
 private:
     void buildContent() override;

@@ -130,7 +130,7 @@ void minigame_levelscreen::Next_Prev_Function() {
     m_previousButton->setOpacity(m_pageIndex > 0 ? kLiveButton : kDimButton);
 }
 
-bool minigame_levelscreen::onTouchesBegan(eng::Touch*, eng::Event*) {
+bool minigame_levelscreen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     const eng::Vec2 point = Touch_Point;
     if (isPageButtonReady(m_nextButton, point)) {
         pressPageButton(m_nextButton, 1);
@@ -207,6 +207,6 @@ void minigame_levelscreen::go_to_levelscreen() {
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, Level_Screen::createScene()));
 }
 
-void minigame_levelscreen::onKeyReleased(eng::KeyCode, eng::Event*) {
+void minigame_levelscreen::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
     go_to_levelscreen();
 }

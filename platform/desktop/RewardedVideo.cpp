@@ -6,7 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeEpsilon.h"
-#include "engine/input/Event.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -45,9 +45,9 @@ bool RewardedVideo::play() {
 
     m_touchShield = eng::EventListenerTouchOneByOne::create();
     m_touchShield->setSwallowTouches(true);
-    m_touchShield->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    m_touchShield->onTouchBegan = [](eng::Touch*, eng::InputEvent*) { return true; };
     m_keyShield = eng::EventListenerKeyboard::create();
-    m_keyShield->onKeyReleased = [](eng::KeyCode, eng::Event* event) { event->stopPropagation(); };
+    m_keyShield->onKeyReleased = [](eng::KeyCode, eng::InputEvent* event) { event->stopPropagation(); };
     eng::EventDispatcher* dispatcher = director->getEventDispatcher();
     dispatcher->addEventListenerWithFixedPriority(m_touchShield.get(), kFirstPriority);
     dispatcher->addEventListenerWithFixedPriority(m_keyShield.get(), kFirstPriority);

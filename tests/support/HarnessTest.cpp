@@ -54,7 +54,7 @@ TEST(Harness, FindsNodesAnywhereInTheTreeAndTapsTheirCentre) {
 
     eng::Vec2 tapped(-1, -1);
     auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&tapped](eng::Touch* touch, eng::Event*) {
+    listener->onTouchBegan = [&tapped](eng::Touch* touch, eng::InputEvent*) {
         tapped = touch->getLocation();
         return true;
     };

@@ -8,7 +8,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Event.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -39,14 +39,14 @@ protected:
         (parent != nullptr ? parent : m_layer)->addChild(node, z);
         auto* listener = EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(swallows);
-        listener->onTouchBegan = [this, name, claims, node](Touch*, Event* event) {
+        listener->onTouchBegan = [this, name, claims, node](Touch*, InputEvent* event) {
             m_log.push_back(name + " began" + (event->getCurrentTarget() == node ? "" : " (wrong target)"));
             return claims;
         };
-        listener->onTouchMoved = [this, name](Touch* touch, Event*) {
+        listener->onTouchMoved = [this, name](Touch* touch, InputEvent*) {
             m_log.push_back(name + " moved " + std::to_string(static_cast<int>(touch->getDelta().x)));
         };
-        listener->onTouchEnded = [this, name](Touch*, Event*) { m_log.push_back(name + " ended"); };
+        listener->onTouchEnded = [this, name](Touch*, InputEvent*) { m_log.push_back(name + " ended"); };
         dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
         return listener;
     }
@@ -74,7 +74,7 @@ TEST_F(Dispatch, OnlyClaimersHearMovedAndEndedAndACancelArrivesAsAnEnd) {
     listen("a", true, false);
     listen("b", false, false);
     EventListenerTouchOneByOne* c = listen("c", true, false);
-    c->onTouchCancelled = [this](Touch*, Event*) { m_log.push_back("c cancelled"); };
+    c->onTouchCancelled = [this](Touch*, InputEvent*) { m_log.push_back("c cancelled"); };
 
     dispatcher().dispatchTouchBegan(3, {10, 10});
     dispatcher().dispatchTouchMoved(3, {15, 10});
@@ -91,8 +91,8 @@ TEST_F(Dispatch, OnlyClaimersHearMovedAndEndedAndACancelArrivesAsAnEnd) {
 TEST_F(Dispatch, TouchesCarryTheirStartPreviousAndCurrentLocations) {
     auto* listener = EventListenerTouchOneByOne::create();
     std::vector<Vec2> seen;
-    listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    listener->onTouchMoved = [&](Touch* t, Event*) {
+    listener->onTouchBegan = [](Touch*, InputEvent*) { return true; };
+    listener->onTouchMoved = [&](Touch* t, InputEvent*) {
         seen = {t->getStartLocation(), t->getPreviousLocation(), t->getLocation()};
         EXPECT_EQ(t->getID(), 9);
     };
@@ -107,7 +107,7 @@ TEST_F(Dispatch, TheGlobalSwitchDropsTouchesAndKeys) {
     listen("a", true, false);
     int keys = 0;
     auto* keyListener = EventListenerKeyboard::create();
-    keyListener->onKeyReleased = [&](KeyCode key, Event*) { keys += key == KeyCode::Back ? 1 : 100; };
+    keyListener->onKeyReleased = [&](KeyCode key, InputEvent*) { keys += key == KeyCode::Back ? 1 : 100; };
     dispatcher().addEventListenerWithSceneGraphPriority(keyListener, m_layer);
 
     dispatcher().setEnabled(false);
@@ -127,7 +127,7 @@ TEST_F(Dispatch, TheGlobalSwitchDropsTouchesAndKeys) {
 TEST_F(Dispatch, FixedPrioritiesSurroundTheSceneGraphAndNodesNotRunningAreSkipped) {
     auto fixed = [this](const std::string& name, int priority) {
         auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this, name](Touch*, Event* event) {
+        listener->onTouchBegan = [this, name](Touch*, InputEvent* event) {
             m_log.push_back(name + (event->getCurrentTarget() == nullptr ? "" : " (target?)"));
             return false;
         };
@@ -140,7 +140,7 @@ TEST_F(Dispatch, FixedPrioritiesSurroundTheSceneGraphAndNodesNotRunningAreSkippe
     fixed("after 0", 0);
     RefPtr<Node> offstage(Node::create());
     auto* orphan = EventListenerTouchOneByOne::create();
-    orphan->onTouchBegan = [this](Touch*, Event*) {
+    orphan->onTouchBegan = [this](Touch*, InputEvent*) {
         m_log.push_back("offstage");
         return true;
     };
@@ -155,13 +155,13 @@ TEST_F(Dispatch, FixedPrioritiesSurroundTheSceneGraphAndNodesNotRunningAreSkippe
 TEST_F(Dispatch, ListenersAndTheirNodesMayBeRemovedDuringDispatch) {
     EventListenerTouchOneByOne* later = listen("later", true, false);
     EventListenerTouchOneByOne* first = listen("first", true, false);
-    first->onTouchBegan = [this, later](Touch*, Event* event) {
+    first->onTouchBegan = [this, later](Touch*, InputEvent* event) {
         m_log.push_back("first began");
         dispatcher().removeEventListener(later);
         event->getCurrentTarget()->removeFromParent();
         return true;
     };
-    first->onTouchEnded = [this](Touch*, Event*) { m_log.push_back("first ended"); };
+    first->onTouchEnded = [this](Touch*, InputEvent*) { m_log.push_back("first ended"); };
     EXPECT_TRUE(dispatcher().dispatchTouchBegan(0, {0, 0}));
     dispatcher().dispatchTouchEnded(0, {0, 0});
     EXPECT_EQ(m_log, (Log{"first began"})) << "the end is not delivered to a node that left the scene";

@@ -25,15 +25,15 @@ public:
             m_lines.push_back(std::string(what) + " " + std::to_string(touch->getID()) + " " +
                               std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)));
         };
-        touches->onTouchBegan = [record](eng::Touch* t, eng::Event*) {
+        touches->onTouchBegan = [record](eng::Touch* t, eng::InputEvent*) {
             record("began", t);
             return true;
         };
-        touches->onTouchMoved = [record](eng::Touch* t, eng::Event*) { record("moved", t); };
-        touches->onTouchEnded = [record](eng::Touch* t, eng::Event*) { record("ended", t); };
-        touches->onTouchCancelled = [record](eng::Touch* t, eng::Event*) { record("cancelled", t); };
+        touches->onTouchMoved = [record](eng::Touch* t, eng::InputEvent*) { record("moved", t); };
+        touches->onTouchEnded = [record](eng::Touch* t, eng::InputEvent*) { record("ended", t); };
+        touches->onTouchCancelled = [record](eng::Touch* t, eng::InputEvent*) { record("cancelled", t); };
         auto* keys = eng::EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](eng::KeyCode key, eng::Event*) {
+        keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent*) {
             m_lines.push_back("key " + std::to_string(static_cast<int>(key)));
         };
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();

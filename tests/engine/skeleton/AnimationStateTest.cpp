@@ -143,7 +143,7 @@ TEST_F(AnimationStateTest, WhatOnlyTheReplacedAnimationMovedReturnsToTheSetupPos
 
 TEST_F(AnimationStateTest, EventsFireOncePerPassAndListenersMayChangeTheTracks) {
     std::vector<std::string> fired;
-    m_state.setEventListener([&](int track, const Event& event) {
+    m_state.setEventListener([&](int track, const SkeletonEvent& event) {
         EXPECT_EQ(track, 0);
         fired.push_back(event.stringValue);
     });
@@ -153,7 +153,7 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassAndListenersMayChangeTheTracks) 
     }
     EXPECT_EQ(fired, (std::vector<std::string>{"left", "right", "left"}));
 
-    m_state.setEventListener([this](int, const Event&) { m_state.clearTracks(); });
+    m_state.setEventListener([this](int, const SkeletonEvent&) { m_state.clearTracks(); });
     m_state.setAnimation(0, "walk", true);
     step(0.1f);
     EXPECT_EQ(m_state.getCurrent(0), nullptr);

@@ -84,7 +84,7 @@ protected:
     // what no widget above it swallowed.
     int& listenBehind() {
         auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](Touch*, Event*) {
+        listener->onTouchBegan = [this](Touch*, InputEvent*) {
             ++m_behind;
             return true;
         };

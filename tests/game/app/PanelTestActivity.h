@@ -38,7 +38,7 @@ private:
         addChild(panel, 1000);
         SC_setting = panel;
     }
-    bool onTouchesBegan(eng::Touch*, eng::Event*) override {
+    bool onTouchesBegan(eng::Touch*, eng::InputEvent*) override {
         ++touches;
         return true;
     }

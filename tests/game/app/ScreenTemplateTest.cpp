@@ -32,13 +32,13 @@ public:
 
 private:
     void buildContent() override { ++built; }
-    bool onTouchesBegan(eng::Touch*, eng::Event*) override {
+    bool onTouchesBegan(eng::Touch*, eng::InputEvent*) override {
         ++began;
         return true;
     }
-    void onTouchesMoved(eng::Touch*, eng::Event*) override { ++moved; }
-    void onTouchesEnded(eng::Touch*, eng::Event*) override { ++ended; }
-    void onKeyReleased(eng::KeyCode, eng::Event*) override { ++backs; }
+    void onTouchesMoved(eng::Touch*, eng::InputEvent*) override { ++moved; }
+    void onTouchesEnded(eng::Touch*, eng::InputEvent*) override { ++ended; }
+    void onKeyReleased(eng::KeyCode, eng::InputEvent*) override { ++backs; }
 };
 
 class ScreenTemplateTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"

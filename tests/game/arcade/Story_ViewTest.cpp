@@ -15,7 +15,7 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Menu.h"
@@ -61,7 +61,7 @@ protected:
         Story_Level = story;
         // The puzzle's popup panel hears the back key beside the overlay.
         auto* keys = eng::EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](eng::KeyCode key, eng::Event*) { panelBackKeys += key == eng::KeyCode::Back; };
+        keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent*) { panelBackKeys += key == eng::KeyCode::Back; };
         eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, host);
         h.run(scene);
         root = h.findByName(Story_View::kRootName);

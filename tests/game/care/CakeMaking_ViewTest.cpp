@@ -14,7 +14,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"

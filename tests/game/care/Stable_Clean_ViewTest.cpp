@@ -17,7 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"

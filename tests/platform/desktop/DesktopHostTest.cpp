@@ -43,12 +43,12 @@ struct CountingScene {
         auto* layer = eng::Layer::create();
         scene->addChild(layer);
         auto* touchListener = eng::EventListenerTouchOneByOne::create();
-        touchListener->onTouchBegan = [this](eng::Touch*, eng::Event*) {
+        touchListener->onTouchBegan = [this](eng::Touch*, eng::InputEvent*) {
             ++touches;
             return true;
         };
         auto* keyListener = eng::EventListenerKeyboard::create();
-        keyListener->onKeyReleased = [this](eng::KeyCode, eng::Event*) { ++backKeys; };
+        keyListener->onKeyReleased = [this](eng::KeyCode, eng::InputEvent*) { ++backKeys; };
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
         dispatcher->addEventListenerWithSceneGraphPriority(touchListener, layer);
         dispatcher->addEventListenerWithSceneGraphPriority(keyListener, layer);

@@ -34,15 +34,15 @@ public:
         auto* layer = eng::Layer::create();
         scene->addChild(layer);
         auto* touches = eng::EventListenerTouchOneByOne::create();
-        touches->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
+        touches->onTouchBegan = [this](eng::Touch* t, eng::InputEvent*) {
             record("began", t);
             return true;
         };
-        touches->onTouchMoved = [this](eng::Touch* t, eng::Event*) { record("moved", t); };
-        touches->onTouchEnded = [this](eng::Touch* t, eng::Event*) { record("ended", t); };
-        touches->onTouchCancelled = [this](eng::Touch* t, eng::Event*) { record("cancelled", t); };
+        touches->onTouchMoved = [this](eng::Touch* t, eng::InputEvent*) { record("moved", t); };
+        touches->onTouchEnded = [this](eng::Touch* t, eng::InputEvent*) { record("ended", t); };
+        touches->onTouchCancelled = [this](eng::Touch* t, eng::InputEvent*) { record("cancelled", t); };
         auto* keys = eng::EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](eng::KeyCode key, eng::Event*) {
+        keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent*) {
             m_heard.push_back(frame() + " key " + std::to_string(static_cast<int>(key)));
         };
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();

@@ -443,7 +443,7 @@ def build(out):
             out.png(f"CV_USE_CAKE_2_{shape}_{v}.png", cream(shape, CREAMS[v - 1]))
             out.png(f"CV_USE_CAKE_3_{shape}_{v}.png", front(shape, v))
     for v in range(1, 6):
-        out.png(f"CV_FRONT_DECOR_3_{v}.png", front_thumbnail(v))
+        out.png(f"CV_FRONT_PART_3_{v}.png", front_thumbnail(v))
         out.png(f"CV_TOPPING_4_{v}.png", topping(v))
     particles.write(out, "CV_Particle.plist", "particle_cake_star.png", particles.texture_star(),
                     maxParticles=40, duration=0.25, particleLifespan=0.9, particleLifespanVariance=0.3,

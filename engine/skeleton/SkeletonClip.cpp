@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 namespace eng {
 
 SkeletonClip::SkeletonClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
-                           std::vector<Event> events, float duration)
+                           std::vector<SkeletonEvent> events, float duration)
     : m_name(std::move(name)), m_timelines(std::move(timelines)), m_events(std::move(events)), m_duration(duration) {
     for (const auto& timeline : m_timelines) {
         m_propertyIds.push_back(timeline->getPropertyId());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Event.h"
+#include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/Timeline.h"
 
 namespace eng {
@@ -16,14 +16,14 @@ class Skeleton;
 // animation eng::Animation of engine/ui: two classes of one name in one program share their inline members.
 class SkeletonClip final {
 public:
-    SkeletonClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events,
+    SkeletonClip(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<SkeletonEvent> events,
                  float duration);
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
     const std::vector<std::unique_ptr<Timeline>>& getTimelines() const { return m_timelines; }
     // Event keys in time order.
-    const std::vector<Event>& getEvents() const { return m_events; }
+    const std::vector<SkeletonEvent>& getEvents() const { return m_events; }
 
     // Where in the animation a track stands after `trackTime` seconds: wrapped when looping, else held at the end.
     float poseTime(float trackTime, bool loop) const;
@@ -36,7 +36,7 @@ public:
 private:
     std::string m_name;
     std::vector<std::unique_ptr<Timeline>> m_timelines;
-    std::vector<Event> m_events;
+    std::vector<SkeletonEvent> m_events;
     float m_duration;
     std::vector<uint64_t> m_propertyIds;  // sorted
 };

@@ -7,7 +7,7 @@
 namespace eng {
 
 // One key of an event timeline: the event, when it fires (seconds into its animation) and its values.
-struct Event {
+struct SkeletonEvent {
     const EventData* data = nullptr;
     float time = 0;
     int intValue = 0;

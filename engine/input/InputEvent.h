@@ -5,11 +5,11 @@ namespace eng {
 class Node;
 
 // Passed to listener callbacks: the node of the listener being called, and a way to stop the event there.
-class Event final {
+class InputEvent final {
 public:
     enum class Type { Touch, Keyboard };
 
-    explicit Event(Type type) : m_type(type) {}
+    explicit InputEvent(Type type) : m_type(type) {}
 
     Type getType() const { return m_type; }
     // The node the current listener is attached to; nullptr for a fixed-priority listener.
