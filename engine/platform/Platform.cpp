@@ -44,8 +44,10 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
             self->m_pendingShot.clear();
         }
     });
-    // Textures that only the cache holds once a scene has gone are loaded again when a later scene asks.
+    // Textures (and atlases) that only the caches hold once a scene has gone are loaded again when a later scene
+    // asks.
     Director::getInstance()->setSceneChangeHook([] {
+        SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
         TextureCache::getInstance()->removeUnusedTextures();
 #if defined(__GLIBC__)
         // glibc keeps the heap pages it got back (decoded pictures, released textures) for later; handing them to

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/render/ContentScale.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
@@ -109,15 +108,18 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithFile(const std::string& fileName) {
-    if (!FileUtils::getInstance().isFileExist(fileName)) {
-        if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
-            return initWithSpriteFrame(frame);
-        }
+    // A loaded sheet's frame shows the same picture from a shared page, so sprites of one sheet draw together.
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
+        return initWithSpriteFrame(frame);
     }
     return initWithTexture(TextureCache::getInstance()->addImage(fileName));
 }
 
 void Sprite::setTexture(const std::string& fileName) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
+        setSpriteFrame(frame);
+        return;
+    }
     setTexture(TextureCache::getInstance()->addImage(fileName));
 }
 

@@ -19,8 +19,8 @@ class Sprite : public ShadedNode {
 public:
     // No texture: draws nothing until one is set.
     static Sprite* create();
-    // An image file found through FileUtils. When there is no such file but an atlas frame of that name is loaded,
-    // the frame is used; otherwise the missing-image checker shows (and is logged once).
+    // An image file found through FileUtils; when a loaded atlas has a frame of that name, the frame (the same
+    // picture on a shared page). Neither gives the missing-image checker (logged once).
     static Sprite* create(const std::string& fileName);
     static Sprite* create(const std::string& fileName, const Rect& rectPx);
     static Sprite* createWithTexture(Texture2D* texture);
@@ -32,7 +32,8 @@ public:
     Sprite();
     ~Sprite() override;
 
-    // Shows the whole image of the file; scale, position and the rest stay as they are.
+    // Shows the whole image of the file (or a loaded atlas frame of that name); scale, position and the rest stay as
+    // they are.
     void setTexture(const std::string& fileName);
     // Shows the whole texture.
     void setTexture(Texture2D* texture);

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -227,6 +228,37 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
         m_frames.erase(name);
     }
     m_framesOfFile.erase(file);
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    // What the cache itself holds: each frame once per name it has, each page once per frame on it (the texture
+    // cache's own reference on top).
+    std::unordered_map<const SpriteFrame*, unsigned> namesOfFrame;
+    for (const auto& [name, frame] : m_frames) {
+        ++namesOfFrame[frame.get()];
+    }
+    std::unordered_map<const Texture2D*, unsigned> framesOnPage;
+    for (const auto& [frame, names] : namesOfFrame) {
+        ++framesOnPage[frame->getTexture()];
+    }
+    auto unused = [&](const SpriteFrame* frame) {
+        const Texture2D* page = frame->getTexture();
+        return frame->getReferenceCount() <= namesOfFrame[frame] &&
+               (page == nullptr || page->getReferenceCount() <= framesOnPage[page] + 1);
+    };
+    std::vector<std::string> files;
+    for (const auto& [file, names] : m_framesOfFile) {
+        const bool allUnused = std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+            auto found = m_frames.find(name);
+            return found == m_frames.end() || unused(found->second.get());
+        });
+        if (allUnused) {
+            files.push_back(file);
+        }
+    }
+    for (const std::string& file : files) {
+        removeSpriteFramesFromFile(file);
+    }
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

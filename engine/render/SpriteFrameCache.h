@@ -37,6 +37,9 @@ public:
     SpriteFrame* findSpriteFrame(const std::string& name) const;
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
+    // Drops the frames of every loaded file whose pages nothing else uses (no sprite shows them, nobody keeps one of
+    // their frames), so the texture cache can release the pages; a scene that needs the file again loads it again.
+    void removeUnusedSpriteFrames();
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -30,11 +29,9 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
 }
 
 void Animation::addSpriteFrameWithFile(const std::string& fileName) {
-    if (!FileUtils::getInstance().isFileExist(fileName)) {
-        if (SpriteFrame* atlasFrame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
-            addSpriteFrame(atlasFrame);
-            return;
-        }
+    if (SpriteFrame* atlasFrame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
+        addSpriteFrame(atlasFrame);
+        return;
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(fileName);
     addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSizeInPixels())));

@@ -20,8 +20,8 @@ public:
 
     // Null frames are skipped.
     void addSpriteFrame(SpriteFrame* frame);
-    // The whole image of the file; when there is no such file, an atlas frame of that name; when there is neither,
-    // the missing-image placeholder (logged by the texture cache), so the flip-book keeps its rhythm.
+    // A loaded atlas frame of that name, else the whole image of the file; when there is neither, the missing-image
+    // placeholder (logged by the texture cache), so the flip-book keeps its rhythm.
     void addSpriteFrameWithFile(const std::string& fileName);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return m_frames; }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -150,6 +151,7 @@ int Bubble_Game::ownItem() const {
 // --- Set-up ---
 
 void Bubble_Game::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("bubble_game_atlas.plist");
     Touch_Disable();
     CommonUtiles::followSoundSwitch();
 

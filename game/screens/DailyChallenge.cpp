@@ -11,6 +11,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/platform/Calendar.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -65,6 +66,7 @@ DailyChallenge::~DailyChallenge() {
 }
 
 void DailyChallenge::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("daily_reward_atlas.plist");
     UpdateDailyChallengePreferences();
 }
 

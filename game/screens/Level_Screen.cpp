@@ -30,6 +30,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/AdNetworkBridge.h"
@@ -266,6 +267,7 @@ void Level_Screen::Reset_All_level() {
 // ---- building
 
 void Level_Screen::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_map_atlas.plist");
     addChild(eng::create<Loading_Screen>(), kOverlayZ);
     AdNetworkBridge::Show_Banner_Bottom();
     for (int n = 1; n <= kHouseCount; ++n) {
@@ -326,10 +328,13 @@ void Level_Screen::addTiles() {
         const eng::Vec2 tile = kTilePositions[index - 1];
         const std::string number = std::to_string(n);
         m_backgroundTiles[index] = spriteAt(m_world, ("LS_bg_Part_" + number + ".png").c_str(), tile, kTileZ);
-        m_skyTiles[index] = spriteAt(m_world, ("LS_Sky_" + number + ".png").c_str(), tile, kSkyTileZ);
-        Particle_Use(m_world, "SkyParticle.plist", 0.0f, tile, kSkyParticleZ, kSilent);
-        // The upper tiles' mountains rise behind the hill tops; the lower tiles' hang upside down behind the meadow.
+        // The upper tiles' ground is opaque from edge to edge, so their sky (and its particles) would never show.
         const bool upper = n <= 2;
+        if (!upper) {
+            m_skyTiles[index] = spriteAt(m_world, ("LS_Sky_" + number + ".png").c_str(), tile, kSkyTileZ);
+            Particle_Use(m_world, "SkyParticle.plist", 0.0f, tile, kSkyParticleZ, kSilent);
+        }
+        // The upper tiles' mountains rise behind the hill tops; the lower tiles' hang upside down behind the meadow.
         const std::string mountain = "LS_Mountain_" + std::to_string(upper ? n : n - 2) + ".png";
         const eng::Vec2 at(tile.x + kMountainShiftX, upper ? tile.y + kTileHeight : kFlippedMountainY);
         m_mountains[index] = spriteAt(m_world, mountain.c_str(), at, kMountainZ);

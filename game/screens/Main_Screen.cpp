@@ -10,6 +10,7 @@
 #include "engine/fx/TransitionFade.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
@@ -62,6 +63,7 @@ eng::Scene* Main_Screen::createScene() {
 Main_Screen::Main_Screen() : Screen_Template({}) {}
 
 void Main_Screen::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_atlas.plist");
     Default_Look();
     buildPopups();
     buildLandscape();

@@ -19,6 +19,9 @@
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/jni/HostRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
 
@@ -261,6 +264,16 @@ void Harness::setToday(LocalDate date) {
 
 bool Harness::shot(const std::string& file) {
     return m_platform->saveNextFrame(file);
+}
+
+bool showsImage(const Sprite* sprite, const std::string& fileName) {
+    if (sprite == nullptr) {
+        return false;
+    }
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName)) {
+        return sprite->isFrameDisplayed(frame);
+    }
+    return sprite->getTexture() == TextureCache::getInstance()->addImage(fileName);
 }
 
 }  // namespace eng::test

@@ -18,6 +18,7 @@ class Director;
 class Node;
 class Platform;
 class Scene;
+class Sprite;
 }  // namespace eng
 
 namespace eng::test {
@@ -126,5 +127,9 @@ private:
     std::vector<std::string> m_log;
     std::vector<HostCall> m_hostCalls;
 };
+
+// True when the sprite shows the picture of that file: the loaded atlas frame of that name, or with none, the file's
+// own texture.
+bool showsImage(const Sprite* sprite, const std::string& fileName);
 
 }  // namespace eng::test

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,50 @@ TEST_F(SceneTextureReleaseTest, TexturesHeldOutsideTheSceneSurviveEveryChange) {
     h.run(scene);
     EXPECT_EQ(screenAt(100, 100), kRed);
     EXPECT_EQ(screenAt(300, 100), kGreen);
+}
+
+TEST_F(SceneTextureReleaseTest, ASheetServesSpritesAskedForByFileAndGoesWithTheLastSceneUsingIt) {
+    // The page: red on the left half, green on the right; the single file of the left frame's name is blue, so the
+    // screen tells which one a sprite shows.
+    Image page(80, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const Pixel& color = x < 40 ? kRed : kGreen;
+            std::copy(color.begin(), color.end(), page.pixelAt(x, y));
+        }
+    }
+    ASSERT_TRUE(ImageCodec::writePng(page, h.getWritablePath() + "sheet.png"));
+    const std::string left = picture("left.png", kBlue);
+    const std::string right = h.getWritablePath() + "right.png";
+    const std::string sheet = h.getWritablePath() + "sheet.plist";
+    std::ofstream(sheet) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+  <key>)" << left << R"(</key><dict><key>frame</key><string>{{0,0},{40,40}}</string></dict>
+  <key>)" << right << R"(</key><dict><key>frame</key><string>{{40,0},{40,40}}</string></dict>
+</dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+  <key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)";
+    SpriteFrameCache& frames = *SpriteFrameCache::getInstance();
+
+    for (int round = 0; round < 2; ++round) {
+        frames.addSpriteFramesWithFile(sheet);
+        Scene* scene = sceneOf({left, right});
+        static_cast<Sprite*>(scene->getChildren()[1])->setTexture(left);
+        h.run(scene);
+        h.frames(1);
+        EXPECT_EQ(screenAt(100, 100), kRed) << round;
+        EXPECT_EQ(screenAt(300, 100), kRed) << round;
+        EXPECT_EQ(Renderer::getInstance()->getDrawCallsLastFrame(), 1u) << round;
+
+        h.run(sceneOf({}));
+        h.frames(1);
+        EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded(sheet)) << round;
+        EXPECT_EQ(frames.findSpriteFrame(left), nullptr) << round;
+        EXPECT_FALSE(cached(h.getWritablePath() + "sheet.png")) << round;
+    }
+    // Without the sheet, the file itself.
+    h.run(sceneOf({left}));
+    h.frames(1);
+    EXPECT_EQ(screenAt(100, 100), kBlue);
 }
 
 }  // namespace

@@ -3,20 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "engine/core/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "game/app/GameApplication.h"
-#include "game/app/Globals.h"
 #include "game/app/PixelCollision.h"
-#include "game/screens/LevelSceneTable.h"
-#include "game/screens/Level_Screen.h"
-#include "game/screens/Main_Screen.h"
-#include "game/screens/MiniGameSceneTable.h"
-#include "game/app/MiniGameTiles.h"
+#include "tests/game/all_scenes/SceneList.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -27,31 +18,8 @@ constexpr size_t kSceneBudget = 96 * kMiB;
 // animation (0.7 MiB) and the pixel-exact hit test's screen-sized target (3 MiB).
 constexpr size_t kSharedPagesBudget = 8 * kMiB;
 
-struct SceneEntry {
-    std::string name;
-    std::function<eng::Scene*()> make;
-};
-
-std::vector<SceneEntry> everyScene() {
-    std::vector<SceneEntry> scenes = {{"Home", &Main_Screen::createScene}, {"LevelMap", &Level_Screen::createScene}};
-    for (int kind = kFirstLevelKind; kind <= kLastLevelKind; ++kind) {
-        scenes.push_back({"LevelKind" + std::to_string(kind), [kind] {
-                              Level_Screen::Reset_All_level();
-                              which_level = kind;
-                              Yes_Open_MiniGame = kind == kLastLevelKind;
-                              return sceneFactoryForLevelKind(kind)();
-                          }});
-    }
-    for (int tile = 1; tile <= kMiniGameCount; ++tile) {
-        scenes.push_back({"MiniGameTile" + std::to_string(tile), [tile] {
-                              Level_Screen::Reset_All_level();
-                              which_level = kLastLevelKind;
-                              Yes_Open_MiniGame = true;
-                              return sceneFactoryForMiniGameTile(tile)();
-                          }});
-    }
-    return scenes;
-}
+using all_scenes::everyScene;
+using all_scenes::SceneEntry;
 
 class TextureMemoryTourTest : public ::testing::Test {
 protected:

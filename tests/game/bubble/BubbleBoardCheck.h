@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
+#include "tests/support/Harness.h"
 #include "game/bubble/Bubble_Game.h"
 #include "tests/game/bubble/BubbleGameAccess.h"
 
@@ -31,9 +31,7 @@ inline std::string boardDisagreement(const Bubble_Game& game) {
         }
         if (!held) continue;
         const auto* sprite = dynamic_cast<const eng::Sprite*>(game.getChildByTag(Bubble_Game::kBallTagBase + cell));
-        const eng::Texture2D* image =
-            eng::TextureCache::getInstance()->addImage("bubble_" + std::to_string(grid) + ".png");
-        if (sprite == nullptr || sprite->getTexture() != image) {
+        if (!eng::test::showsImage(sprite, "bubble_" + std::to_string(grid) + ".png")) {
             out << "cell " << cell << " holds " << grid << " but shows another image";
             return out.str();
         }

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "tests/game/bubble/Bubble_SpecialsFixture.h"
 
 namespace {
@@ -103,11 +102,10 @@ protected:
         ASSERT_NE(catsOf(*game).state().bossCoverSprite, nullptr);
     }
     int emptyHearts() const {
-        eng::Texture2D* empty = eng::TextureCache::getInstance()->addImage("boss_heart_empty.png");
         int count = 0;
         for (const eng::Node* child : game->getTopBar()->getChildren()) {
             const auto* heart = dynamic_cast<const eng::Sprite*>(child);
-            count += heart != nullptr && heart->isVisible() && heart->getTexture() == empty ? 1 : 0;
+            count += heart != nullptr && heart->isVisible() && eng::test::showsImage(heart, "boss_heart_empty.png") ? 1 : 0;
         }
         return count;
     }

@@ -164,10 +164,9 @@ TEST_F(GameSceneTest, GroupsInARowCountAsACombo) {
     waitReady();
     const std::map<int, int> pair{{0, 3}, {4, 2}, {5, 2}, {9, 3}};
     const auto comboShown = [this] {
-        const eng::Texture2D* combo = eng::TextureCache::getInstance()->addImage("txt_combo.png");
         for (const eng::Node* child : game->getChildren()) {
             const auto* sprite = dynamic_cast<const eng::Sprite*>(child);
-            if (sprite != nullptr && sprite->getTexture() == combo) {
+            if (eng::test::showsImage(sprite, "txt_combo.png")) {
                 return true;
             }
         }

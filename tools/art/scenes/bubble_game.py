@@ -12,7 +12,8 @@ sits in its ring at (70, 50) of the picture, seen through the hole.
 import math
 import random
 
-from artlib import bmfont, palette, shapes, text, ui
+from artlib import atlas, bmfont, palette, shapes, text, ui
+from scenes import bubble_balls
 
 FOLDER = "bubble_game"
 
@@ -199,32 +200,46 @@ def word(label, width, height, fill):
     return surface
 
 
+def pictures():
+    """Every picture of the field but the background, by file name."""
+    result = {
+        "top_info_pad.png": info_pad(),
+        "top_cat_pad.png": pill(150, 36, palette.CREAM),
+        "slash.png": slash(),
+        "top_progress_pad.png": pill(260, 30, palette.CREAM),
+        "top_progress_timer.png": pill(250, 20, palette.LEAF),
+        "star_bg.png": star_picture(24, palette.lighter(palette.INK, 0.6), alpha=0.6),
+        "star.png": star_picture(24, palette.GOLD),
+        "item_pad.png": item_pad(False),
+        "item_pad_select.png": item_pad(True),
+        "lock.png": lock(),
+        "icon_check.png": check_mark(),
+        "top_ball_pad.png": top_ball_pad(),
+        "dead_line.png": dead_line(),
+        "arrow1.png": swap_arrow(),
+        "Canon_Move.png": cannon(),
+        "BS_Wood_Base.png": wood_base(),
+        "common_plus_Button.png": round_button("plus", palette.LEAF),
+        "common_power_Button.png": round_button("power", palette.ORANGE),
+        "ready_go.png": word("Ready, Go!", 300, 90, palette.GOLD),
+        "txt_combo.png": word("Combo", 180, 60, palette.ORANGE),
+    }
+    for n, colour in DOT_COLOURS.items():
+        result["hint%d.png" % n] = aim_dot(colour)
+    for k, label in enumerate(PRAISE, start=1):
+        result["txt_good_%d.png" % k] = word(label, 220, 64, palette.PINK)
+    return result
+
+
 def build(out):
     out.png("bg_game.png", background())
-    out.png("top_info_pad.png", info_pad())
-    out.png("top_cat_pad.png", pill(150, 36, palette.CREAM))
-    out.png("slash.png", slash())
-    out.png("top_progress_pad.png", pill(260, 30, palette.CREAM))
-    out.png("top_progress_timer.png", pill(250, 20, palette.LEAF))
-    out.png("star_bg.png", star_picture(24, palette.lighter(palette.INK, 0.6), alpha=0.6))
-    out.png("star.png", star_picture(24, palette.GOLD))
-    out.png("item_pad.png", item_pad(False))
-    out.png("item_pad_select.png", item_pad(True))
-    out.png("lock.png", lock())
-    out.png("icon_check.png", check_mark())
-    out.png("top_ball_pad.png", top_ball_pad())
-    out.png("dead_line.png", dead_line())
-    out.png("arrow1.png", swap_arrow())
-    out.png("Canon_Move.png", cannon())
-    out.png("BS_Wood_Base.png", wood_base())
-    out.png("common_plus_Button.png", round_button("plus", palette.LEAF))
-    out.png("common_power_Button.png", round_button("power", palette.ORANGE))
-    for n, colour in DOT_COLOURS.items():
-        out.png("hint%d.png" % n, aim_dot(colour))
-    out.png("ready_go.png", word("Ready, Go!", 300, 90, palette.GOLD))
-    for k, label in enumerate(PRAISE, start=1):
-        out.png("txt_good_%d.png" % k, word(label, 220, 64, palette.PINK))
-    out.png("txt_combo.png", word("Combo", 180, 60, palette.ORANGE))
+    field = pictures()
+    for name, picture in sorted(field.items()):
+        out.png(name, picture)
+    # The field's pictures and the balls' on one page, so the board, its effects and the pads draw together.
+    sheet = dict(field)
+    sheet.update(bubble_balls.pictures())
+    atlas.write_sprite_atlas(out, "bubble_game_atlas", sorted(sheet.items()))
     bmfont.write(out, "gold.fnt", "PoetsenOne_Regular.ttf", 40, bmfont.DIGITS, palette.GOLD)
     bmfont.write(out, "white.fnt", "PoetsenOne_Regular.ttf", 30, bmfont.DIGITS, palette.WHITE)
     bmfont.write(out, "score_font.fnt", "PoetsenOne_Regular.ttf", 24, "x " + bmfont.DIGITS, palette.BUTTER)
