@@ -31,7 +31,10 @@ inline constexpr int kRunnerObstacles = 10;
 inline constexpr int kRunnerTileChildren = 6;
 inline constexpr int kRunnerHeartTag = 3;
 
-inline constexpr float kRunnerSpeed = 25.0f;             // points per frame update
+// Points per frame update. Slow enough that, with the obstacles 1024 apart, a child who taps once when an
+// obstacle comes near (after a reaction of up to 0.4 s) clears it and lands well before the next one comes into
+// sight: at 25 points a frame obstacles came every 0.68 s, shorter than a jump, and only exact double taps won.
+inline constexpr float kRunnerSpeed = 10.0f;
 inline constexpr float kRunnerBarPerFrame = 0.3f;        // percent
 inline constexpr float kRunnerIconPerFrame = 1.089f;     // points: the bar's width over 100 % at 0.3 % a frame
 inline constexpr float kRunnerObstacleSpacing = 1024.0f;
