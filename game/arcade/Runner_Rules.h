@@ -55,8 +55,8 @@ inline constexpr float kJumpWindowSeconds = 0.2f;
 enum class Runner_Tap {
     Nothing,
     Start,       // the first tap after the walk-in starts the run
-    FirstJump,   // jump by (55, 0), height 50
-    SecondJump,  // from where the pony is, height 150
+    FirstJump,   // jump forward by 55, 150 high
+    SecondJump,  // higher (230), from where the pony is
 };
 // What a tap does, counting it on the jump counter when the pony runs.
 Runner_Tap runnerTap(int ponyTag, int& jumpCounter);
