@@ -54,9 +54,11 @@ constexpr float kPonyScale = 0.3f;  // mirrored on x: the pony faces right
 const eng::Size kPickUpSize{70.0f, 50.0f};
 
 const eng::Vec2 kFirstJump{55.0f, 0.0f};
-constexpr float kFirstJumpHeight = 50.0f;
-constexpr float kSecondJumpHeight = 150.0f;
-constexpr float kJumpSeconds = 0.8f;
+// A single tap clears an obstacle (70 high) for most of the jump, so that a tap early or late within a child's
+// reaction time still carries the pony over; the second tap in the window still jumps higher.
+constexpr float kFirstJumpHeight = 150.0f;
+constexpr float kSecondJumpHeight = 230.0f;
+constexpr float kJumpSeconds = 1.0f;
 constexpr float kLandingSeconds = 0.1f;
 
 constexpr int kBlinks = 5;

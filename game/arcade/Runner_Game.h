@@ -16,7 +16,7 @@ class setting_panel;
 // The runner the race and the jump share; each is this scene with its own Runner_Table.
 //
 // The pony walks in from the left and waits; the first tap starts the run. The track (four tiles) and ten
-// obstacles scroll left 25 points a frame and are taken round; a tap jumps, a second tap within 0.2 s jumps
+// obstacles scroll left kRunnerSpeed points a frame and are taken round; a tap jumps, a second tap within 0.2 s jumps
 // higher from where the pony is. An obstacle that touches the pony's front (pixel-exact) is a hit.
 // Level mode (Yes_Open_MiniGame false): the progress bar fills while the pony runs, at 100 % the level is complete
 // and the mini-game unlocked; a hit fails the level. Mini-game mode: no bar and no end, coins and now and then a

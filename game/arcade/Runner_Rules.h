@@ -31,7 +31,10 @@ inline constexpr int kRunnerObstacles = 10;
 inline constexpr int kRunnerTileChildren = 6;
 inline constexpr int kRunnerHeartTag = 3;
 
-inline constexpr float kRunnerSpeed = 25.0f;             // points per frame update
+// Points per frame update. Slow enough that, with the obstacles 1024 apart, a child who taps once when an
+// obstacle comes near (after a reaction of up to 0.4 s) clears it and lands well before the next one comes into
+// sight: at 25 points a frame obstacles came every 0.68 s, shorter than a jump, and only exact double taps won.
+inline constexpr float kRunnerSpeed = 10.0f;
 inline constexpr float kRunnerBarPerFrame = 0.3f;        // percent
 inline constexpr float kRunnerIconPerFrame = 1.089f;     // points: the bar's width over 100 % at 0.3 % a frame
 inline constexpr float kRunnerObstacleSpacing = 1024.0f;
@@ -52,8 +55,8 @@ inline constexpr float kJumpWindowSeconds = 0.2f;
 enum class Runner_Tap {
     Nothing,
     Start,       // the first tap after the walk-in starts the run
-    FirstJump,   // jump by (55, 0), height 50
-    SecondJump,  // from where the pony is, height 150
+    FirstJump,   // jump forward by 55, 150 high
+    SecondJump,  // higher (230), from where the pony is
 };
 // What a tap does, counting it on the jump counter when the pony runs.
 Runner_Tap runnerTap(int ponyTag, int& jumpCounter);

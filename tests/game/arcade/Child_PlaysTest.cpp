@@ -5,10 +5,7 @@
 // Each game's 50 seeds run as five entries of ten, so that they run side by side; each entry must win at least nine
 // of its ten. Under the sanitizers (PONY_SANITIZED set), where a play takes ten times as long, only the first two
 // seeds of each game are played, and both must be won.
-//
-// The race and the jump are disabled: with a hit test of its own for every play, this child loses every race and
-// jump at the first or second obstacle (its taps come too late and too seldom twice within the double-jump window).
-// They show what is left to do for those two games.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,8 +46,10 @@ constexpr int kSeedsPerGroup = 10;
 constexpr int kSanitizedSeeds = 2;
 constexpr float kLongestPlaySeconds = 120.0f;
 
-// The runner's child taps for the obstacle ahead once it is this far in front of the pony (a third of the screen).
+// The runner's child taps for the obstacle ahead once it is this far in front of the pony (a third of the screen);
+// a child who missed its tap sees it again, nearer, at the second distance and tries once more.
 constexpr float kRunnerSightDistance = 470.0f;
+constexpr float kRunnerSecondLookDistance = 380.0f;
 const eng::Vec2 kRunnerTap(512, 300);
 // The flying child taps when it sees the pony sinking below the middle of the gap between the obstacles.
 constexpr float kFlyingComfortY = 360.0f;
@@ -125,7 +124,7 @@ protected:
             for (int k = 1; k <= kRunnerObstacles; ++k) {
                 const float ahead = game->getObstacle(k)->getPositionX() - ponyX;
                 if (ahead > 0.0f && ahead <= kRunnerSightDistance) {
-                    return k;
+                    return ahead <= kRunnerSecondLookDistance ? k + kRunnerObstacles : k;
                 }
             }
             return 0;
@@ -201,7 +200,7 @@ std::string seedGroupName(const ::testing::TestParamInfo<std::tuple<Game, int>>&
 INSTANTIATE_TEST_SUITE_P(Games, Child_WinsTest,
                          ::testing::Combine(::testing::Values(Game::Flying), ::testing::Range(0, kSeedGroups)),
                          seedGroupName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Runners, Child_WinsTest,
+INSTANTIATE_TEST_SUITE_P(Runners, Child_WinsTest,
                          ::testing::Combine(::testing::Values(Game::Race, Game::Jump), ::testing::Range(0, kSeedGroups)),
                          seedGroupName);
 

@@ -180,13 +180,15 @@ TEST_P(Runner_GameTest, TheBarFillsWithTheRunningFramesAndForTheRaceWithEachPass
     // The mini-game hides the bar but runs on through hits, so the frames without a run show.
     startMiniGame();
     run();
+    // Long enough for two obstacles to be taken round between the hits.
+    const int frames = 7 * 60;
     int running = 0;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         running += game->isRunning() ? 1 : 0;
         h.frames(1);
     }
     ASSERT_GT(h.getAudio().countPlays("scale_down.mp3"), 0) << "frames of blinking among them";
-    ASSERT_LT(running, 4 * 60);
+    ASSERT_LT(running, frames);
     const float passed = percent() - kRunnerBarPerFrame * static_cast<float>(running);
     if (GetParam().house == 13) {
         EXPECT_GE(passed, 2.0f);

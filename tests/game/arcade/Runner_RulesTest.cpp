@@ -70,8 +70,8 @@ TEST(Runner_RulesTest, TilesAndObstaclesAreTakenRoundOffTheSqueezedScreen) {
     EXPECT_TRUE(arcadeTileOffScreen(-642.0f, i5));
     EXPECT_FALSE(arcadeObstacleOffScreen(-180.0f, i5));
     EXPECT_TRUE(arcadeObstacleOffScreen(-180.1f, i5));
-    // Tile 1 goes beyond tile 4, which moves 25 later in the frame: 894 apart; the others right after.
-    EXPECT_EQ(arcadeTileRecycleX(1, 2454.0f, kRunnerSpeed, i5), 2454.0f + 999.0f - 130.0f);
+    // Tile 1 goes beyond tile 4, which moves the speed's 10 later in the frame: 884 apart; the others right after.
+    EXPECT_EQ(arcadeTileRecycleX(1, 2454.0f, kRunnerSpeed, i5), 2454.0f + 1014.0f - 130.0f);
     for (int k = 2; k <= kRunnerTiles; ++k) {
         EXPECT_EQ(arcadeTileRecycleX(k, 500.0f, kRunnerSpeed, i5), 1524.0f) << k;
     }
