@@ -31,6 +31,7 @@
 #include "platform/desktop/MonkeyPlanner.h"
 #include "platform/desktop/TouchTargets.h"
 #include "tests/game/all_scenes/MissingAssetLog.h"
+#include "tests/game/support/FindPanel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -52,25 +53,10 @@ void PrintTo(const SceneVisit& visit, std::ostream* out) {
 constexpr unsigned kExploreSeed = 7;
 constexpr int kExploreGestures = 30;
 
-setting_panel* findPanel(eng::Node* node) {
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (auto* panel = dynamic_cast<setting_panel*>(node)) {
-        return panel;
-    }
-    for (eng::Node* child : node->getChildren()) {
-        if (setting_panel* panel = findPanel(child)) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
 // What every activity's popup panel can show: its settings fan, the level popup in its three modes and the exit
 // popup.
 void playThePanel(eng::test::Harness& h) {
-    setting_panel* panel = findPanel(h.getScene());
+    setting_panel* panel = game_test::findPanel(h.getScene());
     if (panel == nullptr) {
         return;
     }

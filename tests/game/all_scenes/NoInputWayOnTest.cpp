@@ -8,7 +8,6 @@
 // that shortened time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -30,6 +29,8 @@
 #include "game/app/PerPlayReset.h"
 #include "game/screens/minigame_levelscreen.h"
 #include "tests/game/support/FirstRunStore.h"
+#include "tests/game/support/FindPanel.h"
+#include "tests/game/support/LaunchLayout.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -112,21 +113,6 @@ std::vector<Row> everyRow() {
     return rows;
 }
 
-setting_panel* findPanel(eng::Node* node) {
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (auto* panel = dynamic_cast<setting_panel*>(node)) {
-        return panel;
-    }
-    for (eng::Node* child : node->getChildren()) {
-        if (setting_panel* panel = findPanel(child)) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
 eng::Node* findNamed(eng::Node* node, const std::string& name) {
     if (node->getName() == name) {
         return node;
@@ -176,14 +162,8 @@ protected:
         }
         store.flush();
         isExitPopupVisible = false;
-        // The layout the launch derives from the 1024 x 768 window: the bubble games lay their field out by it.
-        isIphon5 = true;
-        i5Width = 130.0f;
-        winSize = {1024.0f, 768.0f};
-        fScaleX = 1024.0f / 650.0f;
-        fScaleY = 768.0f / 480.0f;
-        fScaleN = std::min(fScaleX, fScaleY);
-        fScaleRetina = 1.0f;
+        // The bubble games lay their field out by the launch's layout.
+        game_test::useLaunchLayout();
     }
     void TearDown() override { PixelCollision::destroyInstance(); }
 
@@ -242,7 +222,7 @@ TEST_P(NoInputWayOnTest, APopupLeadsOnOrTheSceneWaitsWithInputOpen) {
     std::vector<eng::Node*> buttons;
     setting_panel* panel = nullptr;
     while (elapsed < row.limit + kGrace && !hasLeft()) {
-        panel = findPanel(h.getScene());
+        panel = game_test::findPanel(h.getScene());
         if (panel != nullptr) {
             if (panel->MiniGame_Time > kCountdownShown) {
                 panel->MiniGame_Time = kCountdownShown;

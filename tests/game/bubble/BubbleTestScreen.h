@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/Node.h"
@@ -8,6 +7,7 @@
 #include "game/bubble/Bubble_Game.h"
 #include "tests/game/bubble/BubbleGameAccess.h"
 #include "tests/game/support/FirstRunStore.h"
+#include "tests/game/support/LaunchLayout.h"
 #include "tests/support/Harness.h"
 
 namespace bubble_test {
@@ -15,13 +15,7 @@ namespace bubble_test {
 // The window globals of a tall phone held sideways, which the bubble games lay their field out by, over a fresh
 // game's progress.
 inline void useTallPhone(int whichLevel, bool miniGame) {
-    isIphon5 = true;
-    i5Width = 130.0f;
-    winSize = {1024.0f, 768.0f};
-    fScaleX = 1024.0f / 650.0f;
-    fScaleY = 768.0f / 480.0f;
-    fScaleN = std::min(fScaleX, fScaleY);
-    fScaleRetina = 1.0f;
+    game_test::useLaunchLayout();
     which_level = whichLevel;
     Yes_Open_MiniGame = miniGame;
     Resume_Value = false;
