@@ -1,6 +1,7 @@
 // The route table with nothing filled in, as a launch that forgot installScreenRoutes would leave it: the panel's
 // ways out and a level screen's back key log the missing route and leave the child where they are.
 #include <algorithm>
+#include <functional>
 
 #include "game/app/Routes.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
@@ -30,17 +31,20 @@ private:
 };
 
 TEST_F(RoutesTest, APanelButtonWithoutItsRouteLogsAndStays) {
-    const std::pair<void (setting_panel::*)(), const char*> actions[] = {
-        {&setting_panel::home_action, "no home route"},
-        {&setting_panel::replay_action, "no level scene route"},
-        {&setting_panel::next_action, "no level scene route"},
-        {&setting_panel::replace_level, "no level screen route"},
+    // Lambdas rather than pointers to members: GCC 12's sanitizer misreads a member pointer called through a
+    // member of the fixture as a null access.
+    const std::pair<std::function<void(setting_panel&)>, const char*> actions[] = {
+        {[](setting_panel& p) { p.home_action(); }, "no home route"},
+        {[](setting_panel& p) { p.replay_action(); }, "no level scene route"},
+        {[](setting_panel& p) { p.next_action(); }, "no level scene route"},
+        {[](setting_panel& p) { p.replace_level(); }, "no level screen route"},
     };
     for (const auto& [action, line] : actions) {
         start();
         eng::Scene* scene = h.getScene();
         const long before = linesWith(line);
-        (panel->*action)();
+        ASSERT_NE(panel, nullptr);
+        action(*panel);
         h.advance(1.0f);
         EXPECT_EQ(h.getScene(), scene) << line;
         EXPECT_EQ(linesWith(line), before + 1) << line;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -135,6 +136,8 @@ protected:
     // Plays a shortest solution with the finger, each piece dragged (or swiped, when `quick`) from its centre to
     // its new cells, the pony on past the line at the end.
     void solveByHand(CarParkingView* view, bool quick = false) {
+        // The last move may end the puzzle and replace the scene; the view stays readable until the check.
+        const eng::RefPtr<CarParkingView> keepAlive(view);
         std::vector<std::string> problems;
         const CarParking_Grid grid = placeCarParkingLevel(view->getLevel(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
