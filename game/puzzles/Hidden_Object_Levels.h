@@ -67,7 +67,7 @@ std::string hiddenObjectMaintainKey(int level);
 // The mini-game's own unlock, "Minigame_Open_4".
 std::string hiddenObjectMinigameKey();
 
-// The random index of the panel's shuffle: rand() mod n; rand() itself for n = 0, 0 for n = -1.
+// The random index of the panel's shuffle: eng::libcRandom() mod n; the draw itself for n = 0, 0 for n = -1.
 int myrandom_use(int n);
 // 1..n in the panel's order: the C library generator is seeded with `seed`, then each position but the last is
 // swapped with the entry myrandom_use(entries from it to the end) places further on (no swap for 0).

@@ -4,7 +4,7 @@
 
 // The memory match's shuffle on the C library generator.
 
-// The random index of the shuffle: rand() mod n; rand() itself for n = 0.
+// The random index of the shuffle: eng::libcRandom() mod n; the draw itself for n = 0.
 int myrandom1(int n);
 
 // 1..count in random order: the generator is seeded with `seed`, then each position but the last is swapped with

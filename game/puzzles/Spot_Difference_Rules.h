@@ -87,8 +87,8 @@ private:
     int m_count = 0;
 };
 
-// The differences 1..10 in the game's shuffle order: the C library generator is seeded with `seed`, then one
-// forward pass swaps each entry but the last with the one rand() % (entries left) places further on.
+// The differences 1..10 in the game's shuffle order: the engine's C-library generator is seeded with `seed`, then
+// one forward pass swaps each entry but the last with the one eng::libcRandom() % (entries left) places further on.
 std::array<int, kSpotDifferenceCount> spotViewOrder(unsigned seed);
 // The index function of that pass.
 int myrandom2(int n);
