@@ -20,6 +20,24 @@ uint8_t toByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// The box of the vertices, in the renderer's design points.
+Rect boundsOf(const Vertex* vertices, size_t count) {
+    if (count == 0) {
+        return Rect::ZERO;
+    }
+    float minX = vertices[0].x;
+    float maxX = minX;
+    float minY = vertices[0].y;
+    float maxY = minY;
+    for (size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, vertices[i].x);
+        maxX = std::max(maxX, vertices[i].x);
+        minY = std::min(minY, vertices[i].y);
+        maxY = std::max(maxY, vertices[i].y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
@@ -167,6 +185,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const Mat4& transform, uint32_t
     }
     const Color3B tint = getDisplayedColor();
     GLProgramState* programState = getGLProgramState();
+    // A part wholly off the screen is left out, so a skeleton scrolled away costs no draw calls.
+    const bool cull = renderer.isCollectingForScreen();
+    const Rect screen = renderer.getScreenRect();
 
     for (const Slot* slot : m_skeleton->getDrawOrder()) {
         const Attachment* attachment = slot->getAttachment();
@@ -207,6 +228,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const Mat4& transform, uint32_t
                 const Vec2 at = transform.transformPoint(Vec2(m_worldVertices[i * 2], m_worldVertices[i * 2 + 1]));
                 corners[i] = Vertex{at.x, at.y, 0.0f, color, uvs[i * 2], uvs[i * 2 + 1]};
             }
+            if (cull && !boundsOf(corners, 4).intersectsRect(screen)) {
+                continue;
+            }
             // Corners come bottom-left, top-left, top-right, bottom-right.
             renderer.addQuad(state, getGlobalZOrder(), Quad{corners[1], corners[0], corners[2], corners[3]});
             continue;
@@ -219,6 +243,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const Mat4& transform, uint32_t
         for (size_t i = 0; i < vertexCount; ++i) {
             const Vec2 at = transform.transformPoint(Vec2(m_worldVertices[i * 2], m_worldVertices[i * 2 + 1]));
             m_meshVertices[i] = Vertex{at.x, at.y, 0.0f, color, uvs[i * 2], uvs[i * 2 + 1]};
+        }
+        if (cull && !boundsOf(m_meshVertices.data(), vertexCount).intersectsRect(screen)) {
+            continue;
         }
         renderer.addTriangles(state, getGlobalZOrder(), m_meshVertices.data(), vertexCount,
                               mesh->getTriangles().data(), mesh->getTriangles().size());

@@ -68,8 +68,10 @@ constexpr int kSmokeZ = 6;
 constexpr int kBehindZ = -1;
 constexpr int kFountainZ = 1;
 
-constexpr const char* kCaptionFont = "vellumy.ttf";
-constexpr float kCaptionFontSize = 25.0f;
+// The caption font is vellumy at 25 points, drawn white and tinted blue; its page also holds the caption cloud, so
+// every cloud and caption of the map draws in one call.
+constexpr const char* kCaptionFont = "LS_Caption.fnt";
+constexpr const char* kCaptionSheet = "LS_Caption.plist";
 
 struct HouseRow {
     const char* caption;
@@ -268,6 +270,7 @@ void Level_Screen::Reset_All_level() {
 
 void Level_Screen::buildContent() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_map_atlas.plist");
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kCaptionSheet);
     addChild(eng::create<Loading_Screen>(), kOverlayZ);
     AdNetworkBridge::Show_Banner_Bottom();
     for (int n = 1; n <= kHouseCount; ++n) {
@@ -328,17 +331,19 @@ void Level_Screen::addTiles() {
         const eng::Vec2 tile = kTilePositions[index - 1];
         const std::string number = std::to_string(n);
         m_backgroundTiles[index] = spriteAt(m_world, ("LS_bg_Part_" + number + ".png").c_str(), tile, kTileZ);
-        // The upper tiles' ground is opaque from edge to edge, so their sky (and its particles) would never show.
-        const bool upper = n <= 2;
-        if (!upper) {
+        // Tiles 1 and 2 are meadow, opaque from edge to edge, so their sky (and its particles) would never show.
+        const bool meadow = n <= 2;
+        if (!meadow) {
             m_skyTiles[index] = spriteAt(m_world, ("LS_Sky_" + number + ".png").c_str(), tile, kSkyTileZ);
             Particle_Use(m_world, "SkyParticle.plist", 0.0f, tile, kSkyParticleZ, kSilent);
         }
-        // The upper tiles' mountains rise behind the hill tops; the lower tiles' hang upside down behind the meadow.
-        const std::string mountain = "LS_Mountain_" + std::to_string(upper ? n : n - 2) + ".png";
-        const eng::Vec2 at(tile.x + kMountainShiftX, upper ? tile.y + kTileHeight : kFlippedMountainY);
+        // The meadow tiles' mountains rise behind the hill tops above them; tiles 3 and 4 hang theirs upside down
+        // wholly under the meadow, so those are kept but not drawn.
+        const std::string mountain = "LS_Mountain_" + std::to_string(meadow ? n : n - 2) + ".png";
+        const eng::Vec2 at(tile.x + kMountainShiftX, meadow ? tile.y + kTileHeight : kFlippedMountainY);
         m_mountains[index] = spriteAt(m_world, mountain.c_str(), at, kMountainZ);
-        m_mountains[index]->setFlippedY(!upper);
+        m_mountains[index]->setFlippedY(!meadow);
+        m_mountains[index]->setVisible(meadow);
     }
 }
 
@@ -365,8 +370,7 @@ void Level_Screen::addHouse(int number) {
 
     eng::Sprite* cloud = spriteAt(m_world, "LS_Cloud_Popup.png", row.captionCloud, kCaptionZ);
     cloud->setColor(colour);
-    eng::Label* label = eng::Label::createWithTTF(m_captionTexts[index], kCaptionFont, kCaptionFontSize,
-                                                  eng::Size::ZERO, eng::TextHAlignment::Left);
+    eng::Label* label = eng::Label::createWithBMFont(kCaptionFont, m_captionTexts[index], eng::TextHAlignment::Left);
     label->setColor(kCaptionBlue);
     label->setPosition(cloud->getContentSize().width / 2.0f, cloud->getContentSize().height / 2.0f);
     cloud->addChild(label);

@@ -211,5 +211,31 @@ TEST_F(SkeletonRenderTest, TurnedRegionsDrawUprightInBothAtlasSyntaxesAndBothAtt
     }
 }
 
+TEST_F(SkeletonRenderTest, PartsOffTheScreenCostNoDrawCallsButStillDrawIntoATarget) {
+    SkeletonAnimation* skeleton = twoBones();
+    m_scene->addChild(skeleton);
+    const Renderer& renderer = *Renderer::getInstance();
+    skeleton->setPosition(100, 50);
+    m_harness.frames(1);
+    const unsigned onScreen = renderer.getDrawCallsLastFrame();
+    EXPECT_GT(onScreen, 0u);
+
+    // Past the left edge, only the blue square (30 to the right of the lower bone) still reaches the screen.
+    skeleton->setPosition(-25, 50);
+    m_harness.frames(1);
+    EXPECT_GT(renderer.getDrawCallsLastFrame(), 0u);
+    skeleton->setPosition(-200, 50);
+    m_harness.frames(1);
+    EXPECT_EQ(renderer.getDrawCallsLastFrame(), 0u);
+
+    // A render texture's space is not the screen's: moved back in by its parent's transform, it draws there.
+    RefPtr<RenderTexture> target(RenderTexture::create(kSize, kSize));
+    target->beginWithClear(0, 0, 0, 0);
+    skeleton->visit(*Renderer::getInstance(), Mat4::createTranslation(300.0f, 0.0f, 0.0f), Node::kFlagTransformDirty);
+    target->end();
+    const std::vector<uint8_t> blue = target->readPixels(130, 150, 1, 1);
+    EXPECT_EQ(blue[2], 255);
+}
+
 }  // namespace
 }  // namespace eng

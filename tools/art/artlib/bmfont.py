@@ -11,8 +11,12 @@ DIGITS = "0123456789"
 BASIC = "".join(chr(c) for c in range(32, 127))
 
 
-def write(out, fnt_name, font_name, size, chars, fill, outline=palette.INK, outline_width=4, shadow=True):
-    """Write fnt_name (".fnt") and its page (fnt_name without ".fnt" + "_0.png")."""
+def write(out, fnt_name, font_name, size, chars, fill, outline=palette.INK, outline_width=4, shadow=True,
+          frames=()):
+    """Write fnt_name (".fnt") and its page (fnt_name without ".fnt" + "_0.png").
+
+    frames: [(name, surface)] pictures to share the font's page, listed in a sprite-frame ".plist" beside the page
+    (fnt_name without ".fnt" + ".plist"), so that sprites showing them and labels of the font draw in one call."""
     face = text.font(font_name, size)
     ascent, descent = face.getmetrics()
     pad = outline_width + 2
@@ -39,12 +43,17 @@ def write(out, fnt_name, font_name, size, chars, fill, outline=palette.INK, outl
         glyphs.append((name, from_pil(image)))
         metrics[ch] = (name, box[0] - 1, box[1] - 1 + pad, advance)
     base = fnt_name[:-4]
-    pages = atlas.pack(base + "_0", glyphs, max_size=1024)
+    pages = atlas.pack(base + "_0", glyphs + list(frames), max_size=1024)
     if len(pages) != 1:
         raise ValueError(f"{fnt_name}: glyphs do not fit one page")
     page = pages[0]
     out.png(page.file_name, page.surface)
     where = {f.name: f for f in page.frames}
+    if frames:
+        names = {name for name, _ in frames}
+        shown = atlas.Page(page.file_name, page.width, page.height, [f for f in page.frames if f.name in names],
+                           page.surface)
+        out.write(base + ".plist", atlas.frames_plist(shown))
     lines = [
         f'info face="{font_name[:-4]}" size={size} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
         f'aa=1 padding=0,0,0,0 spacing=2,2 outline={outline_width}',

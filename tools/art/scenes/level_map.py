@@ -6,13 +6,17 @@ four 1300 x 768 tiles the map places at (512, 384), (1812, 384), (512, 1152), (1
 meadow; the upper ones carry the hill tops and are clear above them, so the sky tiles, mountains, rainbow and
 sky particles (drawn behind) show there. Houses stand on their bottom centre (anchor (0.5, 0)); every drawn pixel
 has red above 0, since the map hit-tests houses on the red channel.
+
+The caption cloud shares one page with the caption font "LS_Caption.fnt" (vellumy at 25, white, tinted blue by the
+scene), so the fifteen clouds and their labels draw in one call. The cloud is as small as the widest and tallest
+caption allows; houses 6, 13 and 14, whose captions sit low on them, keep that corner of their picture clear.
 """
 import math
 import random
 
 import cairo
 
-from artlib import atlas, palette, props, scenery, shapes, text
+from artlib import atlas, bmfont, palette, props, scenery, shapes, text
 from artlib.imageio import clear_faint, crop
 
 FOLDER = "level_map"
@@ -106,17 +110,40 @@ def number_badge(ctx, cx, cy, number, colour):
                    palette.outline_of(colour), 3, shadow=False)
 
 
+def draw_horseshoe(ctx, cx, cy, size):
+    """The stable's sign: a golden horseshoe, open side up, with its nail holes."""
+    radius, thickness = size * 0.3, size * 0.16
+    ctx.new_path()
+    ctx.arc_negative(cx, cy - size * 0.02, radius, math.radians(200), math.radians(-20))
+    ctx.set_line_width(thickness * 2 + 6)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    colour = palette.outline_of(palette.GOLD)
+    ctx.set_source_rgb(*colour)
+    ctx.stroke_preserve()
+    ctx.set_line_width(thickness * 2)
+    ctx.set_source_rgb(*palette.GOLD)
+    ctx.stroke()
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+    for degrees in (190, 150, 110, 70, 30, -10):
+        a = math.radians(degrees)
+        shapes.circle(ctx, cx + math.cos(a) * radius, cy - size * 0.02 + math.sin(a) * radius, size * 0.03)
+        shapes.flat(ctx, palette.lighter(palette.GOLD, 0.6))
+
+
+EMBLEMS = dict(props.DRAWERS, horseshoe=draw_horseshoe)
+
+
 def emblem(prop, **colours):
     def draw(ctx, cx, cy, size):
         shapes.circle(ctx, cx, cy, size * 0.55)
         shapes.paint(ctx, palette.CREAM, width=3, gloss=False)
-        props.DRAWERS[prop](ctx, cx, cy, size * 0.78, **colours)
+        EMBLEMS[prop](ctx, cx, cy, size * 0.78, **colours)
     return draw
 
 
 # house: (width, height, body, roof, roof style, emblem prop)
 HOUSE_STYLES = {
-    1: (330, 300, palette.lighter(palette.CORAL, 0.35), palette.ROSE, "pointed", "bow"),
+    1: (330, 300, palette.lighter(palette.CORAL, 0.35), palette.ROSE, "pointed", "horseshoe"),
     2: (320, 280, palette.lighter(palette.SKY, 0.35), palette.SKY_DEEP, "pointed", "puzzle"),
     3: (340, 300, palette.lighter(palette.TEAL, 0.45), palette.TEAL, "dome", "bubble"),
     4: (320, 290, palette.lighter(palette.PINK, 0.4), palette.PURPLE, "pointed", "card"),
@@ -133,6 +160,12 @@ HOUSE_STYLES = {
 }
 
 
+# Houses whose caption sits low on them: the cottage is drawn narrower at the left of its picture (its caption to
+# the right), or raised on a grassy hill (its caption in front of the hill), by this many points.
+NARROW = {6: 200}
+RAISED = {13: 130, 14: 170}
+
+
 def house(number):
     return clear_faint(_house(number))
 
@@ -141,12 +174,37 @@ def _house(number):
     if number == 8:
         return balloon_house()
     width, height, body, roof, style, prop = HOUSE_STYLES[number]
-    surface = scenery.cottage(width, height, body, roof, style, sign=emblem(prop))
-    ctx = cairo.Context(surface)
-    number_badge(ctx, width * 0.86, height * 0.52, number, palette.darker(roof, 0.05))
+    cottage_w = NARROW.get(number, width)
+    lift = RAISED.get(number, 0)
+    cottage = scenery.cottage(cottage_w, height, body, roof, style, sign=emblem(prop))
+    badge = number_badge_surface(number, palette.darker(roof, 0.05))
+    surface, ctx = shapes.canvas(width, height + lift)
+    if lift:
+        _hill(ctx, width, height + lift, lift + 16, random.Random(50 + number))
+    ctx.set_source_surface(cottage, 0, 0)
+    ctx.paint()
+    ctx.set_source_surface(badge, cottage_w * 0.86 - badge.get_width() / 2, height * 0.52 - badge.get_height() / 2)
+    ctx.paint()
     if number == 3:
         _fountain(ctx, 170, height - 4)
     return surface
+
+
+def number_badge_surface(number, colour):
+    surface, ctx = shapes.canvas(64, 64)
+    number_badge(ctx, 32, 32, number, colour)
+    return surface
+
+
+def _hill(ctx, width, canvas_h, hill_h, rng):
+    """A grassy hill under a raised cottage, from the picture's bottom edge up to the cottage's doorstep."""
+    top = canvas_h - hill_h
+    ctx.move_to(6, canvas_h - 2)
+    ctx.curve_to(10, top + hill_h * 0.3, width * 0.2, top, width * 0.5, top)
+    ctx.curve_to(width * 0.8, top, width - 10, top + hill_h * 0.3, width - 6, canvas_h - 2)
+    ctx.close_path()
+    shapes.paint(ctx, palette.lighter(palette.GRASS, 0.1), width=3)
+    scenery.flowers(ctx, rng, width * 0.12, width * 0.88, top + hill_h * 0.35, canvas_h - 12, 6, 8)
 
 
 def _fountain(ctx, cx, base):
@@ -170,9 +228,37 @@ def balloon_house():
     return surface
 
 
+# The map's caption texts, as the scene lays them out (a tab moves on to the next stop of four spaces).
+CAPTIONS = ["1.Stable Clean", "2.Jigsaw View", "3.Bath View", "\t \t 4.Card Match\n \t \t View", "5.MakeUp View",
+            "\t \t 6.Hidden \n Object View", "7.DressUp View", "8.Flying View", "9.Eating View", "10.Jumping View",
+            "\t \t 11.Spot the \n \t difference View", "12.Block Puzzle", "13.Racing View", "14.Bubble \n Shooter",
+            "Minigames"]
+CAPTION_FONT = ("vellumy.ttf", 25)
+
+
+def caption_size():
+    """The widest line and the most lines of any caption, in points."""
+    face = text.font(*CAPTION_FONT)
+    stop = 4 * face.getlength(" ")
+    widest, lines = 0.0, 1
+    for caption in CAPTIONS:
+        rows = caption.split("\n")
+        lines = max(lines, len(rows))
+        for row in rows:
+            x = 0.0
+            for ch in row:
+                x = (math.floor(x / stop) + 1) * stop if ch == "\t" else x + face.getlength(ch)
+            widest = max(widest, x)
+    ascent, descent = face.getmetrics()
+    return widest, lines * (ascent + descent)
+
+
 def caption_cloud():
-    surface, ctx = shapes.canvas(290, 130)
-    shapes.cloud(ctx, 6, 4, 278, 120, 5)
+    """A cloud just large enough that every caption, centred on it, stays within its body."""
+    text_w, text_h = caption_size()
+    width, height = int(text_w + 40), int(text_h + 40)
+    surface, ctx = shapes.canvas(width, height)
+    shapes.cloud(ctx, 4, 3, width - 8, height - 6, 5)
     shapes.paint(ctx, palette.WHITE, outline=palette.lighter(palette.SKY_DEEP, 0.2), width=3)
     return surface
 
@@ -241,7 +327,10 @@ def build(out):
     for n in (1, 2):
         out.png(f"LS_Mountain_{n}.png", mountain(n))
     pictures = {f"Level_No_{n}.png": house(n) for n in range(1, 16)}
-    pictures["LS_Cloud_Popup.png"] = caption_cloud()
+    cloud = caption_cloud()
+    out.png("LS_Cloud_Popup.png", cloud)
+    bmfont.write(out, "LS_Caption.fnt", *CAPTION_FONT, bmfont.BASIC, palette.WHITE, outline_width=0, shadow=False,
+                 frames=[("LS_Cloud_Popup.png", cloud)])
     pictures["LS_Tree.png"] = scenery.tree(200, 300, random.Random(22))
     for n in range(1, 5):
         pictures[f"LS_HouseLand_{n}.png"] = house_land(n)
