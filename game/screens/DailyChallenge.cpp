@@ -127,6 +127,7 @@ void DailyChallenge::DisplayPopup(int day) {
     eng::MenuItemImage* blocker =
         eng::MenuItemImage::create("Transparent_Bg.png", "Transparent_Bg.png", [this](eng::MenuItem*) { BGAction(); });
     blocker->setScale(5.0f, 2.0f);
+    m_blockerItem = blocker;
     m_touchBlocker = eng::Menu::create(blocker);
     m_touchBlocker->setName("DailyTouchBlocker");
     m_touchBlocker->setPosition(512, 384);
@@ -151,6 +152,12 @@ void DailyChallenge::DisplayPopup(int day) {
     SetButtons(day);
 
     m_popupLayer->runAction(eng::EaseBackIn::create(eng::MoveTo::create(0.5f, m_restPosition)));
+}
+
+void DailyChallenge::setDimmerShown(bool shown) {
+    if (m_blockerItem != nullptr) {
+        m_blockerItem->getNormalImage()->setOpacity(shown ? 255 : 0);
+    }
 }
 
 void DailyChallenge::buildDayButton(int day) {

@@ -43,6 +43,9 @@ public:
 
     // 0 when no popup was shown.
     int getRewardDay() const { return m_rewardDay; }
+    // Whether the touch blocker's dimming picture is drawn (it takes touches either way), so that a popup above
+    // with a dimmer of its own leaves the screen dimmed once, not twice.
+    void setDimmerShown(bool shown);
 
 private:
     struct DayButton {
@@ -61,6 +64,7 @@ private:
     eng::Layer* m_popupLayer = nullptr;
     eng::Vec2 m_restPosition;
     eng::Menu* m_touchBlocker = nullptr;
+    eng::MenuItemImage* m_blockerItem = nullptr;
     std::array<DayButton, kDays> m_buttons{};
     eng::ParticleSystemQuad* m_particles = nullptr;
 };

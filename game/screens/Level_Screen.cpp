@@ -271,6 +271,8 @@ void Level_Screen::Reset_All_level() {
 void Level_Screen::buildContent() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("level_map_atlas.plist");
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kCaptionSheet);
+    // The sky clouds and the home button.
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_buttons.plist");
     addChild(eng::create<Loading_Screen>(), kOverlayZ);
     AdNetworkBridge::Show_Banner_Bottom();
     for (int n = 1; n <= kHouseCount; ++n) {

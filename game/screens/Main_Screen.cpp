@@ -63,13 +63,17 @@ eng::Scene* Main_Screen::createScene() {
 Main_Screen::Main_Screen() : Screen_Template({}) {}
 
 void Main_Screen::buildContent() {
+    // The landscape's own sheet, and the shared one of the sky clouds and round buttons.
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_atlas.plist");
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_buttons.plist");
     Default_Look();
     buildPopups();
     buildLandscape();
     buildButtons();
     applyLaunchPromotion();
     scheduleOnce([this](float) { Entry_Effect(); }, kEntryEffectDelay, "Entry_Effect");
+    // The wheel above the login reward dims the screen for both: the reward's own dimmer rests meanwhile.
+    schedule([this](float) { m_dailyReward->setDimmerShown(!m_spinWheel->isBackdropShown()); }, "One_Dimmer");
 }
 
 void Main_Screen::buildPopups() {

@@ -121,6 +121,10 @@ void SpinWheel::buildBackdrop() {
     group->addChild(m_backdrop);
 }
 
+bool SpinWheel::isBackdropShown() const {
+    return m_backdrop != nullptr && m_backdrop->isVisible();
+}
+
 void SpinWheel::buildSpinButton() {
     m_spinButton = addButton(m_container, "SpinView_SpinBack.png", kSpinButtonHome, "SpinButton",
                              &SpinWheel::SpinAction);

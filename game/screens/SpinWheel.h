@@ -38,6 +38,8 @@ public:
     void checkVideoSuccess();
 
     bool isSpinning() const { return m_spinning; }
+    // The backdrop that dims the screen and takes its touches shows while the popup is in.
+    bool isBackdropShown() const;
     bool isLocked() const;
     // Degrees clockwise of the last spin; 0 before the first.
     float getSpinAngle() const { return m_spinAngle; }

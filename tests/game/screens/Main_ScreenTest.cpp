@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
@@ -275,6 +276,29 @@ TEST_F(Main_ScreenTest, TheLoginPopupKeepsTapsFromTheHomeButtons) {
     h.advance(1.5f);
     h.tap(h.findByName("Sound"));
     EXPECT_EQ(isSound, 0);
+}
+
+TEST_F(Main_ScreenTest, TheWheelOverTheLoginPopupDimsTheScreenOnceAndTheLoginDimmerReturnsWhenItCloses) {
+    settings().setBool("moregames_launch", true);
+    enter();
+    ASSERT_TRUE(isDaily_Popup);
+    auto* blocker = dynamic_cast<eng::MenuItemImage*>(h.findByName("DailyTouchBlocker")->getChildren().at(0));
+    ASSERT_NE(blocker, nullptr);
+    const eng::Node* loginDimmer = blocker->getNormalImage();
+    h.advance(1.0f);
+    EXPECT_EQ(loginDimmer->getOpacity(), 255);
+    h.advance(1.5f);
+    ASSERT_TRUE(h.findByName("SpinBackdrop")->isVisible());
+    EXPECT_EQ(loginDimmer->getOpacity(), 0) << "the wheel's backdrop dims the screen for both";
+
+    h.back();
+    h.advance(0.1f);
+    EXPECT_FALSE(isSpinWheelShow);
+    EXPECT_EQ(loginDimmer->getOpacity(), 255);
+    // Drawn or not, the blocker still keeps taps from the home buttons.
+    h.advance(1.0f);
+    h.tap(h.findByName("Sound"));
+    EXPECT_EQ(isSound, 1);
 }
 
 TEST_F(Main_ScreenTest, TheFirstEntryOfARunShowsTheWheelAfterOneAndAHalfSecondsAndLaterEntriesDoNot) {

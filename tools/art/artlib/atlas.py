@@ -13,7 +13,7 @@ from dataclasses import dataclass
 import cairo
 
 from artlib import plistio
-from artlib.imageio import new_surface
+from artlib.imageio import crop, new_surface
 
 PADDING = 2
 
@@ -149,15 +149,20 @@ def _try(items, width, height):
     return placed
 
 
-def frames_plist(page):
+def frames_plist(page, trims=None):
+    """trims: {name: (x, y, width, height)} of frames stored cut out of a larger picture: the rectangle kept (pixels,
+    y down) and the whole picture's size, so a sprite of the frame keeps the whole picture's size and place."""
     frames = {}
     for f in page.frames:
+        x, y, width, height = (trims or {}).get(f.name, (0, 0, f.w, f.h))
+        offset_x = x + f.w / 2.0 - width / 2.0
+        offset_y = height / 2.0 - (y + f.h / 2.0)
         frames[f.name] = {
             "frame": plistio.rect(f.x, f.y, f.w, f.h),
-            "offset": "{0,0}",
+            "offset": plistio.pair(_whole(offset_x), _whole(offset_y)),
             "rotated": False,
-            "sourceColorRect": plistio.rect(0, 0, f.w, f.h),
-            "sourceSize": plistio.pair(f.w, f.h),
+            "sourceColorRect": plistio.rect(x, y, f.w, f.h),
+            "sourceSize": plistio.pair(width, height),
         }
     return plistio.dumps({
         "frames": frames,
@@ -170,13 +175,27 @@ def frames_plist(page):
     })
 
 
-def write_sprite_atlas(out, base_name, pictures, max_size=2048):
-    """Pack pictures into base_name pages and write each page with its .plist (base_name.plist, base_name_2.plist)."""
-    pages = pack(base_name, pictures, max_size)
+def write_sprite_atlas(out, base_name, pictures, max_size=2048, trims=None):
+    """Pack pictures into base_name pages and write each page with its .plist (base_name.plist, base_name_2.plist).
+
+    trims: {name: (x, y, width, height)}: only that rectangle of the picture (pixels, y down) is stored, for a picture
+    partly covered or partly clear, whose sprite still takes the whole picture's size and place."""
+    trims = trims or {}
+    stored = [(name, crop(surface, *trims[name][:2], *trims[name][2:]) if name in trims else surface)
+              for name, surface in pictures]
+    sizes = {name: (*trims[name][:2], surface.get_width(), surface.get_height())
+             for name, surface in pictures if name in trims}
+    pages = pack(base_name, stored, max_size)
     for page in pages:
         out.png(page.file_name, page.surface)
-        out.write(page.file_name[:-4] + ".plist", frames_plist(page))
+        out.write(page.file_name[:-4] + ".plist", frames_plist(page, sizes))
     return pages
+
+
+def _whole(v):
+    if not float(v).is_integer():
+        raise ValueError("a trimmed frame's centre must stay on whole pixels: keep its size's parity")
+    return int(v)
 
 
 def spine_atlas(pages):

@@ -133,41 +133,45 @@ def island(width, height, rng, grass=palette.GRASS, earth=palette.WOOD):
     return surface
 
 
-def castle(width, height, wall=palette.lighter(palette.LILAC, 0.3), roof=palette.ROSE):
-    """A fairy-tale castle standing on the bottom edge of its picture."""
+def castle(width, height, wall=palette.lighter(palette.LILAC, 0.3), roof=palette.ROSE, window=palette.SKY_DEEP,
+           door=palette.WOOD, flag=palette.BUTTER, heart=palette.PINK, gloss=True):
+    """A fairy-tale castle standing on the bottom edge of its picture.
+
+    gloss: False paints every part in its own colours only (no shading towards white, no gloss), for a castle the
+    scene tints."""
     surface, ctx = shapes.canvas(width, height)
     base = height - 6
     towers = [(0.16, 0.55, 0.16), (0.84, 0.55, 0.16), (0.5, 0.38, 0.2), (0.33, 0.5, 0.13), (0.67, 0.5, 0.13)]
     shapes.rounded_rect(ctx, width * 0.12, height * 0.58, width * 0.76, base - height * 0.58, 14)
-    shapes.paint(ctx, wall, width=3)
+    shapes.paint(ctx, wall, width=3, gloss=gloss, shade=gloss)
     for fx, fy, fw in towers:
         x0 = width * (fx - fw / 2)
         shapes.rounded_rect(ctx, x0, height * fy, width * fw, base - height * fy, 10)
-        shapes.paint(ctx, wall, width=3)
+        shapes.paint(ctx, wall, width=3, gloss=gloss, shade=gloss)
         ctx.move_to(x0 - width * 0.02, height * fy + 6)
         ctx.curve_to(x0 + width * fw * 0.35, height * fy - height * 0.05, width * fx - 4,
                      height * (fy - 0.2), width * fx, height * (fy - 0.24))
         ctx.curve_to(width * fx + 4, height * (fy - 0.2), x0 + width * fw * 0.65, height * fy - height * 0.05,
                      x0 + width * fw + width * 0.02, height * fy + 6)
         ctx.close_path()
-        shapes.paint(ctx, roof, width=3)
+        shapes.paint(ctx, roof, width=3, gloss=gloss, shade=gloss)
         shapes.line(ctx, [(width * fx, height * (fy - 0.24)), (width * fx, height * (fy - 0.3))], palette.INK, 3,
                     smooth=False)
         shapes.polygon(ctx, [(width * fx, height * (fy - 0.3)), (width * fx + 18, height * (fy - 0.285)),
                              (width * fx, height * (fy - 0.27))])
-        shapes.flat(ctx, palette.BUTTER)
+        shapes.flat(ctx, flag)
         shapes.rounded_rect(ctx, width * fx - 9, height * (fy + 0.07), 18, 26, 9)
-        shapes.paint(ctx, palette.SKY_DEEP, width=2, gloss=False)
+        shapes.paint(ctx, window, width=2, gloss=False, shade=gloss)
     door_w = width * 0.16
     ctx.move_to(width / 2 - door_w / 2, base)
     ctx.line_to(width / 2 - door_w / 2, base - height * 0.12)
     ctx.arc(width / 2, base - height * 0.12, door_w / 2, math.pi, 2 * math.pi)
     ctx.line_to(width / 2 + door_w / 2, base)
     ctx.close_path()
-    shapes.paint(ctx, palette.WOOD, width=3, gloss=False)
+    shapes.paint(ctx, door, width=3, gloss=False, shade=gloss)
     heart_y = height * 0.5
     shapes.heart(ctx, width / 2, heart_y, width * 0.08)
-    shapes.paint(ctx, palette.PINK, width=2)
+    shapes.paint(ctx, heart, width=2, gloss=gloss, shade=gloss)
     return surface
 
 

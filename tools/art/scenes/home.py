@@ -5,6 +5,12 @@ Layer space (points, y up) of the squeezed home layer shows x -128..1152; items 
 sky and background at (512, 384), castle (463, 357), land (183, 341), tree (1010, 384), bottom grass (827, 79),
 front grass (-130, 84), play button (503, 189), spin tab anchored at its right edge at (-50, 700), title (611, 463).
 The two grass strips are wide enough to meet behind the play button.
+
+What the scene draws next to each other shares the one sheet "home_atlas", so it draws in few calls. The sky is
+stored only down to where the background's meadow is opaque, and the background only from its hill tops down:
+their sprites keep the whole pictures' size and place, and the screen is filled once where the two meet.
+The castle, which the scene tints at random, is painted in colours without green, so that any tint of its range
+gives a clean pink, red, purple or blue, never a grey or an olive.
 """
 import math
 import random
@@ -68,8 +74,32 @@ def land():
     return scenery.island(300, 200, rng)
 
 
+# No green in any part: a tint times these keeps its red and blue only, so no tint turns it grey or olive.
+CASTLE_COLOURS = dict(wall=(1.0, 0.0, 0.8), roof=(0.55, 0.0, 1.0), window=(0.25, 0.0, 0.85), door=(0.6, 0.0, 0.4),
+                      flag=(1.0, 0.0, 0.35), heart=(1.0, 0.0, 0.55))
+
+
 def castle():
-    return scenery.castle(320, 380)
+    return scenery.castle(320, 380, gloss=False, **CASTLE_COLOURS)
+
+
+def opaque_from(picture):
+    """The first row from which the picture is opaque all the way down and across."""
+    data, stride = picture.get_data(), picture.get_stride()
+    width, height = picture.get_width(), picture.get_height()
+    row = height
+    while row > 0 and all(data[(row - 1) * stride + x * 4 + 3] == 255 for x in range(width)):
+        row -= 1
+    return row
+
+
+def drawn_from(picture):
+    """The first row with a drawn pixel."""
+    data, stride = picture.get_data(), picture.get_stride()
+    for row in range(picture.get_height()):
+        if any(data[row * stride + x * 4 + 3] for x in range(picture.get_width())):
+            return row
+    return picture.get_height()
 
 
 def tree():
@@ -198,10 +228,11 @@ def _sparkle(size):
 
 
 def build(out):
-    out.png("MS_Sky.png", sky())
-    out.png("MS_BG.png", background())
-    out.png("MS_Light_Effect.png", light_beam())
+    sky_picture, background_picture = sky(), background()
     pictures = {
+        "MS_Sky.png": sky_picture,
+        "MS_BG.png": background_picture,
+        "MS_Light_Effect.png": light_beam(),
         "MS_Land.png": land(),
         "MS_Castle.png": castle(),
         "MS_Play.png": play_button(),
@@ -213,5 +244,11 @@ def build(out):
     out.png("MS_Tree.png", tree())
     for name, picture in sorted(pictures.items()):
         out.png(name, picture)
-    atlas.write_sprite_atlas(out, "home_atlas", sorted(pictures.items()))
+    # Whole rows, an even count of them, so the cut frames stay centred on whole pixels.
+    sky_rows = opaque_from(background_picture) // 2 * 2 + 2
+    background_top = drawn_from(background_picture) // 2 * 2
+    trims = {"MS_Sky.png": (0, 0, sky_picture.get_width(), sky_rows),
+             "MS_BG.png": (0, background_top, background_picture.get_width(),
+                           background_picture.get_height() - background_top)}
+    atlas.write_sprite_atlas(out, "home_atlas", sorted(pictures.items()), trims=trims)
     title_skeleton(out)
