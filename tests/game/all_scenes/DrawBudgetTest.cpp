@@ -29,7 +29,7 @@ struct Budget {
 // full-screen dimmers at rest: over the block puzzle, and the spin wheel's over the login reward's panel on the home
 // screen (which dims the screen once for both).
 const std::map<std::string, Budget> kBudgets = {
-    {"Home", {kDrawCallBudget, 4.8}}, {"LevelKind1", {61, kFillBudget}},
+    {"Home", {kDrawCallBudget, 4.7}}, {"LevelKind1", {61, kFillBudget}},
     {"LevelKind4", {47, kFillBudget}}, {"LevelKind9", {69, kFillBudget}}, {"LevelKind12", {kDrawCallBudget, 5.5}},
     {"MiniGameTile2", {47, kFillBudget}}, {"MiniGameTile3", {63, kFillBudget}}, {"MiniGameTile5", {69, kFillBudget}},
     {"MiniGameTile9", {30, kFillBudget}},

@@ -83,6 +83,20 @@ def castle():
     return scenery.castle(320, 380, gloss=False, **CASTLE_COLOURS)
 
 
+# The grass strips as the scene places them (centre x, centre y in layer points) with their sizes. Side by side they
+# span the whole squeezed layer (x -128..1152), so below their opaque parts nothing drawn before them shows.
+GRASS_STRIPS = {"MS_Bottom_grass.png": (827, 79, 980, 170), "MS_Front_grass.png": (-130, 84, 980, 180)}
+LAYER_LEFT, LAYER_RIGHT = -128, 1152
+
+
+def grass_covers_up_to(pictures):
+    """The layer height (points, from the bottom edge) up to which the two grass strips hide everything behind."""
+    spans = sorted((x - w / 2, x + w / 2) for x, _, w, _ in GRASS_STRIPS.values())
+    if spans[0][0] > LAYER_LEFT or spans[-1][1] < LAYER_RIGHT or spans[0][1] < spans[1][0]:
+        raise ValueError("the grass strips no longer span the home layer")
+    return min(y + h / 2 - opaque_from(pictures[name]) for name, (_, y, _, h) in GRASS_STRIPS.items())
+
+
 def opaque_from(picture):
     """The first row from which the picture is opaque all the way down and across."""
     data, stride = picture.get_data(), picture.get_stride()
@@ -238,8 +252,8 @@ def build(out):
         "MS_Play.png": play_button(),
         "MS_Ray.png": ray(),
         "MainSpin_Back_Button.png": spin_tab(),
-        "MS_Bottom_grass.png": grass_strip(980, 170, 15),
-        "MS_Front_grass.png": grass_strip(980, 180, 16),
+        "MS_Bottom_grass.png": grass_strip(*GRASS_STRIPS["MS_Bottom_grass.png"][2:], 15),
+        "MS_Front_grass.png": grass_strip(*GRASS_STRIPS["MS_Front_grass.png"][2:], 16),
     }
     out.png("MS_Tree.png", tree())
     for name, picture in sorted(pictures.items()):
@@ -247,8 +261,8 @@ def build(out):
     # Whole rows, an even count of them, so the cut frames stay centred on whole pixels.
     sky_rows = opaque_from(background_picture) // 2 * 2 + 2
     background_top = drawn_from(background_picture) // 2 * 2
+    background_bottom = background_picture.get_height() - grass_covers_up_to(pictures) // 2 * 2
     trims = {"MS_Sky.png": (0, 0, sky_picture.get_width(), sky_rows),
-             "MS_BG.png": (0, background_top, background_picture.get_width(),
-                           background_picture.get_height() - background_top)}
+             "MS_BG.png": (0, background_top, background_picture.get_width(), background_bottom - background_top)}
     atlas.write_sprite_atlas(out, "home_atlas", sorted(pictures.items()), trims=trims)
     title_skeleton(out)
