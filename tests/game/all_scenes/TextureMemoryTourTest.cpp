@@ -14,8 +14,8 @@ namespace {
 
 constexpr size_t kMiB = 1024 * 1024;
 constexpr size_t kSceneBudget = 96 * kMiB;
-// What outlives the scene that made it, by design: bitmap-font pages (3.2 MiB), the bubble game's cached lightning
-// animation (0.7 MiB) and the pixel-exact hit test's screen-sized target (3 MiB).
+// What outlives the scene that made it, by design: bitmap-font pages (3.7 MiB, the map's caption page among them),
+// the bubble game's cached lightning animation (0.7 MiB) and the pixel-exact hit test's screen-sized target (3 MiB).
 constexpr size_t kSharedPagesBudget = 8 * kMiB;
 
 using all_scenes::everyScene;
