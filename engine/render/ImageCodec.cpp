@@ -2,16 +2,47 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
+#include <fstream>
+
+#include "engine/render/ImageHeader.h"
 #include "engine/render/SurfaceImage.h"
 
 namespace eng {
 
-std::optional<Image> ImageCodec::readFile(const std::string& path) {
-    if (path.empty()) {
-        return std::nullopt;
+namespace {
+
+void putBigEndian32(std::vector<uint8_t>& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<uint8_t>(value >> shift));
     }
-    return takeSurfaceAsImage(IMG_Load(path.c_str()));
+}
+
+// Puts the premultiplied mark (a tEXt chunk) right after the header chunk of a PNG file written by SDL_image.
+bool markPremultiplied(const std::string& path) {
+    std::optional<std::vector<uint8_t>> png = ImageCodec::readBytes(path);
+    constexpr size_t kAfterHeader = 8 + 12 + 13;
+    if (!png || png->size() < kAfterHeader) {
+        return false;
+    }
+    const std::string text = std::string(kPremultipliedKey) + '\0' + std::string(kPremultipliedValue);
+    std::vector<uint8_t> chunk;
+    putBigEndian32(chunk, static_cast<uint32_t>(text.size()));
+    chunk.insert(chunk.end(), {'t', 'E', 'X', 't'});
+    chunk.insert(chunk.end(), text.begin(), text.end());
+    putBigEndian32(chunk, static_cast<uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+    png->insert(png->begin() + kAfterHeader, chunk.begin(), chunk.end());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+std::optional<Image> ImageCodec::readFile(const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = readBytes(path);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 std::optional<Image> ImageCodec::decode(const std::vector<uint8_t>& fileBytes) {
@@ -19,7 +50,30 @@ std::optional<Image> ImageCodec::decode(const std::vector<uint8_t>& fileBytes) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size()));
-    return takeSurfaceAsImage(IMG_Load_RW(stream, 1));
+    std::optional<Image> image = takeSurfaceAsImage(IMG_Load_RW(stream, 1));
+    const std::optional<ImageHeader> header = readImageHeader(fileBytes);
+    if (image && header && header->premultiplied) {
+        image = Image(image->getWidth(), image->getHeight(), std::move(image->getPixels()), true);
+    }
+    return image;
+}
+
+std::optional<std::vector<uint8_t>> ImageCodec::readBytes(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    const Sint64 size = SDL_RWsize(file);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    const bool read = !bytes.empty() && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    SDL_RWclose(file);
+    if (!read) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool ImageCodec::writePng(const Image& image, const std::string& path) {
@@ -34,7 +88,7 @@ bool ImageCodec::writePng(const Image& image, const std::string& path) {
     }
     const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    return written;
+    return written && (!image.isPremultiplied() || markPremultiplied(path));
 }
 
 }  // namespace eng
