@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "engine/render/ImageHeader.h"
@@ -13,9 +14,9 @@ namespace eng {
 
 namespace {
 
-void putBigEndian32(std::vector<uint8_t>& bytes, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<uint8_t>(value >> shift));
+void putBigEndian32(uint8_t* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
     }
 }
 
@@ -27,11 +28,13 @@ bool markPremultiplied(const std::string& path) {
         return false;
     }
     const std::string text = std::string(kPremultipliedKey) + '\0' + std::string(kPremultipliedValue);
-    std::vector<uint8_t> chunk;
-    putBigEndian32(chunk, static_cast<uint32_t>(text.size()));
-    chunk.insert(chunk.end(), {'t', 'E', 'X', 't'});
-    chunk.insert(chunk.end(), text.begin(), text.end());
-    putBigEndian32(chunk, static_cast<uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+    // Length, type, data, then the CRC of type and data.
+    const std::string typeAndData = "tEXt" + text;
+    std::vector<uint8_t> chunk(4 + typeAndData.size() + 4);
+    putBigEndian32(chunk.data(), static_cast<uint32_t>(text.size()));
+    std::memcpy(chunk.data() + 4, typeAndData.data(), typeAndData.size());
+    putBigEndian32(chunk.data() + 4 + typeAndData.size(),
+                   static_cast<uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(typeAndData.size()))));
     png->insert(png->begin() + kAfterHeader, chunk.begin(), chunk.end());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
