@@ -72,6 +72,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
     Texture2D* texture = nullptr;
     if (fileBytes) {
         texture = startDecoding(path, *fileBytes, premultipliedFile);
+        // A file whose header gives no usable size is decoded here, so a broken one gets the placeholder at once.
         if (texture == nullptr) {
             std::optional<Image> image = decodeAs(*fileBytes, premultipliedFile);
             texture = image ? Texture2D::createWithImage(std::move(*image), path) : nullptr;
@@ -91,8 +92,6 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
 
 Texture2D* TextureCache::startDecoding(const std::string& path, std::vector<uint8_t>& fileBytes,
                                        bool premultipliedFile) {
-    // A file whose size cannot be read from its header, or too large for the GPU, is decoded here as before, so it
-    // gets the placeholder at once.
     const std::optional<ImageHeader> header = readImageHeader(fileBytes);
     if (!header || header->width > Texture2D::getMaxSizePx() || header->height > Texture2D::getMaxSizePx()) {
         return nullptr;
