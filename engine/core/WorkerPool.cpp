@@ -5,7 +5,8 @@
 
 namespace eng {
 
-WorkerPool::WorkerPool(unsigned threadCount) {
+WorkerPool::WorkerPool(unsigned threadCount, std::function<void()> atThreadExit)
+    : m_atThreadExit(std::move(atThreadExit)) {
     const unsigned count = std::max(threadCount, 1u);
     m_threads.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
@@ -46,12 +47,15 @@ void WorkerPool::run() {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
             if (m_jobs.empty()) {
-                return;
+                break;
             }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
         job();
+    }
+    if (m_atThreadExit) {
+        m_atThreadExit();
     }
 }
 

@@ -14,8 +14,9 @@ namespace eng {
 // (a promise). Destroying the pool runs the jobs still queued, then joins the threads.
 class WorkerPool final {
 public:
-    // At least one thread.
-    explicit WorkerPool(unsigned threadCount);
+    // At least one thread. `atThreadExit` runs on each thread as it ends, for libraries that keep per-thread state
+    // the thread must free itself.
+    explicit WorkerPool(unsigned threadCount, std::function<void()> atThreadExit = {});
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -33,6 +34,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
     bool m_stopping = false;
+    std::function<void()> m_atThreadExit;
     std::vector<std::thread> m_threads;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #include <chrono>
 #include <future>
@@ -99,7 +100,8 @@ Texture2D* TextureCache::startDecoding(const std::string& path, std::vector<uint
     if (!m_workers) {
         // SDL_image loads its codecs on first use; that must not race between workers.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        m_workers = std::make_unique<WorkerPool>(WorkerPool::defaultThreadCount());
+        // SDL keeps an error buffer per thread that only its own threads free by themselves.
+        m_workers = std::make_unique<WorkerPool>(WorkerPool::defaultThreadCount(), [] { SDL_TLSCleanup(); });
     }
     auto decoded = std::make_shared<std::promise<std::optional<Image>>>();
     Texture2D* texture = Texture2D::createDecoding(header->width, header->height, path, decoded->get_future());

@@ -13,10 +13,11 @@ namespace {
 TEST(WorkerPool, RunsEveryJobOffTheCallingThreadAndFinishesTheQueueWhenDestroyed) {
     constexpr int kJobs = 200;
     std::atomic<int> done{0};
+    std::atomic<int> threadsEnded{0};
     std::mutex mutex;
     std::set<std::thread::id> threads;
     {
-        WorkerPool pool(3);
+        WorkerPool pool(3, [&] { ++threadsEnded; });
         EXPECT_EQ(pool.getThreadCount(), 3u);
         for (int i = 0; i < kJobs; ++i) {
             pool.post([&] {
@@ -30,6 +31,7 @@ TEST(WorkerPool, RunsEveryJobOffTheCallingThreadAndFinishesTheQueueWhenDestroyed
         pool.post({});
     }
     EXPECT_EQ(done.load(), kJobs);
+    EXPECT_EQ(threadsEnded.load(), 3);
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
     EXPECT_LE(threads.size(), 3u);
 }
