@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "game/screens/Main_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
 #include "game/app/MiniGameTiles.h"
+#include "game/screens/ScreenRoutes.h"
 #include "game/screens/Splash_Screen.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -37,6 +39,8 @@ namespace bench {
 namespace {
 
 constexpr unsigned kSeed = 7;
+// Longer than the splash, and than any scene change may take.
+constexpr auto kLongestToFollow = std::chrono::seconds(20);
 constexpr eng::LocalDate kStartDate{1, 6, 2024};
 
 double threadCpuMilliseconds() {
@@ -90,6 +94,8 @@ GameSession::GameSession() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::setLogSink([](const std::string&) {});
     eng::Director::getInstance()->reset();
+    // As the runner's main does: the game's screens reach each other through this table.
+    installScreenRoutes();
     std::string pattern = (std::filesystem::temp_directory_path() / "pony-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     m_dataDir = pattern + "/";
@@ -106,6 +112,8 @@ GameSession::GameSession() {
     options.headless = true;
     options.clock = eng::FrameLoop::Clock::Virtual;
     options.paced = false;
+    // As the game runs on a device: the old scene keeps drawing while the next one's pictures decode.
+    options.waitForPictures = false;
     options.gl = m_game.getGlContextAttributes();
     m_platform = eng::Platform::open(options);
     if (!m_platform) return;
@@ -113,7 +121,12 @@ GameSession::GameSession() {
     desktop::DesktopHost::install([] {});
     eng::AudioEngine::startUp();
     m_launched = m_game.applicationDidFinishLaunching();
-    frame();
+    // The splash is shown once its pictures are up.
+    const auto launched = std::chrono::steady_clock::now();
+    do {
+        frame();
+    } while (eng::Director::getInstance()->isSceneChangePending() &&
+             std::chrono::steady_clock::now() - launched < kLongestToFollow);
 }
 
 GameSession::~GameSession() {
@@ -133,12 +146,39 @@ GameSession::~GameSession() {
     }
 }
 
-double GameSession::openScene(const std::function<eng::Scene*()>& make) {
+SceneChange GameSession::openScene(const std::function<eng::Scene*()>& make) {
     eng::Director::getInstance()->performInGameThread([make] { eng::Director::getInstance()->replaceScene(make()); });
-    const auto start = std::chrono::steady_clock::now();
-    m_platform->runFrame(true);
-    eng::Renderer::getInstance()->readScreenPixels(0, 0, 1, 1);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return followSceneChange();
+}
+
+SceneChange GameSession::followSceneChange() {
+    using Clock = std::chrono::steady_clock;
+    eng::Director& director = *eng::Director::getInstance();
+    SceneChange change;
+    eng::Scene* old = director.getRunningScene();
+    Clock::time_point asked{};
+    const Clock::time_point following = Clock::now();
+    while (Clock::now() - following < kLongestToFollow) {
+        eng::Scene* before = director.getRunningScene();
+        const Clock::time_point start = Clock::now();
+        const double cpu = frame();
+        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (change.frames == 0) {
+            if (!director.isSceneChangePending() && director.getRunningScene() == before) {
+                old = before;
+                continue;
+            }
+            asked = start;
+        }
+        ++change.frames;
+        change.slowestFrameCpuMs = std::max(change.slowestFrameCpuMs, cpu);
+        change.slowestFrameWallMs = std::max(change.slowestFrameWallMs, wall);
+        if (!director.isSceneChangePending() && director.getRunningScene() != old) {
+            change.shownAfterMs = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+            break;
+        }
+    }
+    return change;
 }
 
 double GameSession::frame() {

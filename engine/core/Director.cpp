@@ -144,6 +144,8 @@ void Director::setSceneDrawer(std::function<void(Scene&)> drawer) { m_sceneDrawe
 
 void Director::setSceneChangeHook(std::function<void()> hook) { m_sceneChangeHook = std::move(hook); }
 
+void Director::setSceneChangeGate(std::function<bool()> ready) { m_sceneChangeGate = std::move(ready); }
+
 void Director::mainLoop(float dt) {
     m_actionManager->beginFrame();
     m_scheduler->beginFrame();
@@ -159,7 +161,7 @@ void Director::mainLoop(float dt) {
         }
         m_actionManager->endFrame();
         m_scheduler->endFrame();
-        sceneChanged = applySceneChange();
+        if (m_nextScene != nullptr && (!m_sceneChangeGate || m_sceneChangeGate())) sceneChanged = applySceneChange();
         if (m_runningScene != nullptr && m_sceneDrawer) m_sceneDrawer(*m_runningScene);
         ++m_totalFrames;
     } else {
@@ -215,6 +217,7 @@ void Director::reset() {
     m_eventPump = nullptr;
     m_sceneDrawer = nullptr;
     m_sceneChangeHook = nullptr;
+    m_sceneChangeGate = nullptr;
     m_frameSize = kDesignSize;
     m_animationInterval = 1.0 / 60.0;
     m_paused = false;

@@ -90,6 +90,10 @@ public:
     // Runs at the very end of each frame that changed the scene, once the tree of the scene that went (and what
     // the frame's pool held) has been dropped: the point to let go of what no scene uses any more.
     void setSceneChangeHook(std::function<void()> hook);
+    // Asked in each frame that has a scene change waiting, just before the change: the change is made in the first
+    // frame it answers true, and until then the running scene keeps updating and drawing (the next scene's pictures
+    // are still being decoded). Without one a change is made at once.
+    void setSceneChangeGate(std::function<bool()> ready);
 
     // Frames run and seconds of game time passed (frames while stopped do not count).
     unsigned getTotalFrames() const { return m_totalFrames; }
@@ -132,6 +136,7 @@ private:
     std::function<void()> m_eventPump;
     std::function<void(Scene&)> m_sceneDrawer;
     std::function<void()> m_sceneChangeHook;
+    std::function<bool()> m_sceneChangeGate;
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;

@@ -17,6 +17,13 @@
 
 namespace eng {
 
+namespace {
+
+// Game-thread time a frame may spend uploading decoded pictures while a scene change waits for them.
+constexpr double kUploadBudgetMs = 8.0;
+
+}  // namespace
+
 std::unique_ptr<Platform> Platform::open(const Options& options) {
     Window::Options windowOptions;
     windowOptions.headless = options.headless;
@@ -54,6 +61,10 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
         // the system keeps the process as small as the scene it shows.
         malloc_trim(0);
 #endif
+    });
+    const bool waitForPictures = options.waitForPictures;
+    Director::getInstance()->setSceneChangeGate([waitForPictures] {
+        return TextureCache::getInstance()->uploadDecoded(waitForPictures ? 0.0 : kUploadBudgetMs);
     });
     return platform;
 }

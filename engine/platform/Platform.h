@@ -25,6 +25,10 @@ public:
         // Draw one frame in this many (1 = every frame). Software GL spends most of a headless frame filling
         // pixels; replays and tests that run minutes of game time only need to see the picture now and then.
         int drawEvery = 1;
+        // A scene change waits in its own frame for every picture of the next scene to be decoded and uploaded, so
+        // runs on the virtual clock see the same frames every time. Otherwise the running scene keeps drawing while
+        // the pictures decode, and they are uploaded a few milliseconds' worth a frame.
+        bool waitForPictures = false;
     };
 
     // Null (after a log line) when the window or its GL context cannot be made.

@@ -17,6 +17,22 @@ Image::Image(int widthPx, int heightPx, std::vector<uint8_t> rgba, bool premulti
     m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
 }
 
+Image Image::checker(int widthPx, int heightPx) {
+    constexpr int kCell = 8;
+    Image image(widthPx, heightPx);
+    for (int y = 0; y < image.m_height; ++y) {
+        for (int x = 0; x < image.m_width; ++x) {
+            const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+            uint8_t* pixel = image.pixelAt(x, y);
+            pixel[0] = 255;
+            pixel[1] = magenta ? 0 : 255;
+            pixel[2] = 255;
+            pixel[3] = 255;
+        }
+    }
+    return image;
+}
+
 void Image::premultiply() {
     if (m_premultiplied) {
         return;

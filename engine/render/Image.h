@@ -13,6 +13,8 @@ public:
     // Fully transparent.
     Image(int widthPx, int heightPx);
     Image(int widthPx, int heightPx, std::vector<uint8_t> rgba, bool premultiplied);
+    // The magenta and white checker that stands in for a missing picture, in cells of 8 pixels.
+    static Image checker(int widthPx, int heightPx);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

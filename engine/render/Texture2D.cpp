@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/render/ContentScale.h"
@@ -70,6 +71,43 @@ Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
     return create<Texture2D>(widthPx, heightPx, nullptr, true, std::string{});
 }
 
+Texture2D* Texture2D::createDecoding(int widthPx, int heightPx, const std::string& path,
+                                     std::future<std::optional<Image>> pixels) {
+    if (widthPx <= 0 || heightPx <= 0 || !pixels.valid()) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    texture->autorelease();
+    texture->m_width = widthPx;
+    texture->m_height = heightPx;
+    texture->m_path = path;
+    texture->m_decoding = std::move(pixels);
+    texture->m_counted = true;
+    ++s_liveCount;
+    s_liveBytes += texture->getBytes();
+    return texture;
+}
+
+bool Texture2D::isDecoded() const {
+    return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture2D::finishDecoding() {
+    if (!m_decoding.valid()) {
+        return;
+    }
+    std::optional<Image> image = m_decoding.get();
+    if (!image || image->getWidth() != m_width || image->getHeight() != m_height) {
+        log("Texture2D: \"%s\" cannot be decoded as its header promised; showing the placeholder", m_path.c_str());
+        image = Image::checker(m_width, m_height);
+    }
+    m_fileIsPremultiplied = image->isPremultiplied();
+    image->premultiply();
+    if (!upload(image->getPixels().data())) {
+        log("Texture2D: GL refused a %dx%d texture for %s", m_width, m_height, m_path.c_str());
+    }
+}
+
 int Texture2D::getMaxSizePx() {
     // GLES 2 promises at least this much; a GL without a context answers 0.
     constexpr int kGuaranteed = 64;
@@ -120,6 +158,10 @@ void Texture2D::setAliasTexParameters() {
 }
 
 uint32_t Texture2D::getName() const {
+    if (m_decoding.valid()) {
+        // Textures are only ever made on the heap by create(); finishing the decode is not a visible change.
+        const_cast<Texture2D*>(this)->finishDecoding();
+    }
     return m_object->getName();
 }
 
@@ -128,7 +170,7 @@ void Texture2D::forgetGpu() {
 }
 
 void Texture2D::restoreGpu() {
-    if (m_object->isValid()) {
+    if (m_object->isValid() || m_decoding.valid()) {
         return;
     }
     if (!m_path.empty()) {

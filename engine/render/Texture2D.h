@@ -2,17 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/render/GpuResource.h"
+#include "engine/render/Image.h"
 
 namespace eng {
 
-class Image;
 namespace gles2 {
 class TextureObject;
 }
@@ -29,6 +31,12 @@ public:
     static Texture2D* createWithImage(Image&& image, const std::string& path = {});
     // Undefined pixels (a render target's colour).
     static Texture2D* createEmpty(int widthPx, int heightPx);
+    // A texture of a known size whose pixels are still being decoded elsewhere (TextureCache's workers): it has its
+    // size at once and its GL texture from finishDecoding(), which the cache calls within its per-frame budget and
+    // which drawing the texture (getName) calls first if it has not happened yet. Pixels of another size, or none,
+    // give the missing-image checker at this size.
+    static Texture2D* createDecoding(int widthPx, int heightPx, const std::string& path,
+                                     std::future<std::optional<Image>> pixels);
     // The largest width or height in pixels a texture may have on this GPU.
     static int getMaxSizePx();
 
@@ -56,8 +64,14 @@ public:
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
-    // The GL name, for the renderer's backend.
+    // The GL name, for the renderer's backend. Waits for pixels still being decoded.
     uint32_t getName() const;
+
+    bool isDecoding() const { return m_decoding.valid(); }
+    // The decoded pixels are there, so finishDecoding() will not wait.
+    bool isDecoded() const;
+    // Waits for the decoded pixels and uploads them, on the game thread; nothing for a texture not decoding.
+    void finishDecoding();
 
     void forgetGpu() override;
     void restoreGpu() override;
@@ -81,6 +95,7 @@ private:
     bool m_counted = false;
     std::string m_path;
     std::vector<uint8_t> m_pixelCopy;
+    std::future<std::optional<Image>> m_decoding;
 };
 
 }  // namespace eng

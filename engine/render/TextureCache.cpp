@@ -1,12 +1,19 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
+
+#include <chrono>
+#include <future>
 #include <utility>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -16,19 +23,11 @@ namespace {
 std::unique_ptr<TextureCache> s_instance;
 
 constexpr int kPlaceholderSize = 64;
-constexpr int kPlaceholderCell = 8;
 
-Image makeChecker() {
-    Image image(kPlaceholderSize, kPlaceholderSize);
-    for (int y = 0; y < kPlaceholderSize; ++y) {
-        for (int x = 0; x < kPlaceholderSize; ++x) {
-            const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
-            uint8_t* pixel = image.pixelAt(x, y);
-            pixel[0] = 255;
-            pixel[1] = magenta ? 0 : 255;
-            pixel[2] = 255;
-            pixel[3] = 255;
-        }
+std::optional<Image> decodeAs(const std::vector<uint8_t>& fileBytes, bool premultipliedFile) {
+    std::optional<Image> image = ImageCodec::decode(fileBytes);
+    if (image && premultipliedFile && !image->isPremultiplied()) {
+        image = Image(image->getWidth(), image->getHeight(), std::move(image->getPixels()), true);
     }
     return image;
 }
@@ -50,11 +49,14 @@ void TextureCache::destroyInstance() {
 
 TextureCache::TextureCache() = default;
 
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() {
+    // The workers finish what they hold before the textures they decode for go.
+    m_workers.reset();
+}
 
 Texture2D* TextureCache::getPlaceholder() {
     if (!m_placeholder) {
-        m_placeholder = Texture2D::createWithImage(makeChecker());
+        m_placeholder = Texture2D::createWithImage(Image::checker(kPlaceholderSize, kPlaceholderSize));
         if (m_placeholder) {
             m_placeholder->markPlaceholder();
         }
@@ -67,20 +69,69 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
         return cached;
     }
     const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
-    std::optional<Image> image = ImageCodec::readFile(path);
-    if (image && premultipliedFile) {
-        image = Image(image->getWidth(), image->getHeight(), std::move(image->getPixels()), true);
+    std::optional<std::vector<uint8_t>> fileBytes = ImageCodec::readBytes(path);
+    Texture2D* texture = nullptr;
+    if (fileBytes) {
+        texture = startDecoding(path, *fileBytes, premultipliedFile);
+        // A file whose header gives no usable size is decoded here, so a broken one gets the placeholder at once.
+        if (texture == nullptr) {
+            std::optional<Image> image = decodeAs(*fileBytes, premultipliedFile);
+            texture = image ? Texture2D::createWithImage(std::move(*image), path) : nullptr;
+        }
     }
-    Texture2D* texture = image ? Texture2D::createWithImage(std::move(*image), path) : nullptr;
     if (texture == nullptr) {
         log("TextureCache: image \"%s\" %s; showing the placeholder", fileName.c_str(),
             path.empty() ? "not found" : "cannot be read");
         texture = getPlaceholder();
     }
     if (texture != nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_textures[fileName] = texture;
     }
     return texture;
+}
+
+Texture2D* TextureCache::startDecoding(const std::string& path, std::vector<uint8_t>& fileBytes,
+                                       bool premultipliedFile) {
+    const std::optional<ImageHeader> header = readImageHeader(fileBytes);
+    if (!header || header->width > Texture2D::getMaxSizePx() || header->height > Texture2D::getMaxSizePx()) {
+        return nullptr;
+    }
+    if (!m_workers) {
+        // SDL_image loads its codecs on first use; that must not race between workers.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL keeps an error buffer per thread that only its own threads free by themselves.
+        m_workers = std::make_unique<WorkerPool>(WorkerPool::defaultThreadCount(), [] { SDL_TLSCleanup(); });
+    }
+    auto decoded = std::make_shared<std::promise<std::optional<Image>>>();
+    Texture2D* texture = Texture2D::createDecoding(header->width, header->height, path, decoded->get_future());
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    m_workers->post([decoded, bytes = std::move(fileBytes), premultipliedFile] {
+        decoded->set_value(decodeAs(bytes, premultipliedFile));
+    });
+    m_decoding.emplace_back(texture);
+    return texture;
+}
+
+bool TextureCache::uploadDecoded(double budgetMs) {
+    const bool waitForAll = budgetMs <= 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    size_t done = 0;
+    for (; done < m_decoding.size(); ++done) {
+        Texture2D* texture = m_decoding[done].get();
+        if (texture->isDecoding() && !waitForAll) {
+            const double spent =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if ((done > 0 && spent >= budgetMs) || !texture->isDecoded()) {
+                break;
+            }
+        }
+        texture->finishDecoding();
+    }
+    m_decoding.erase(m_decoding.begin(), m_decoding.begin() + static_cast<std::ptrdiff_t>(done));
+    return m_decoding.empty();
 }
 
 Texture2D* TextureCache::addImageFromMemory(const std::vector<uint8_t>& fileBytes, const std::string& key) {
@@ -94,6 +145,7 @@ Texture2D* TextureCache::addImageFromMemory(const std::vector<uint8_t>& fileByte
         texture = getPlaceholder();
     }
     if (texture != nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_textures[key] = texture;
     }
     return texture;
@@ -101,24 +153,29 @@ Texture2D* TextureCache::addImageFromMemory(const std::vector<uint8_t>& fileByte
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (texture != nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_textures[key] = texture;
     }
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_textures.find(key);
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_textures.erase(key);
 }
 
 void TextureCache::removeUnusedTextures() {
+    std::lock_guard<std::mutex> lock(m_mutex);
     // A texture shared by several keys (the placeholder) counts one reference per key.
     std::unordered_map<Texture2D*, unsigned> cacheReferences;
     for (const auto& [key, texture] : m_textures) {
@@ -133,6 +190,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_textures.clear();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,9 +14,17 @@
 namespace eng {
 
 class Texture2D;
+class WorkerPool;
 
 // Shares one texture per image file. Names are resolved through FileUtils, so "Play_Btn.png" is found in whichever
 // asset folder holds it; the cache keys on the name as given.
+//
+// Image files are decoded off the game thread. addImage reads the file and its header (the size) at once and gives a
+// texture of that size whose pixels a worker decodes (see Texture2D::createDecoding); uploadDecoded() uploads
+// finished ones on the game thread. The director holds a scene change back until the next scene's textures are up
+// (Director::setSceneChangeGate, installed by Platform), so the old scene keeps drawing meanwhile; a decoding texture
+// drawn before that waits for its pixels, so every caller sees a whole texture. The workers only decode the bytes they are handed: nothing GL,
+// nothing of the cache's maps.
 class TextureCache final {
 public:
     static TextureCache* getInstance();
@@ -29,6 +38,11 @@ public:
     // An image file held in memory, under a key of the caller's choosing (a particle file's embedded image).
     // Undecodable bytes give the checker, as a missing file does.
     Texture2D* addImageFromMemory(const std::vector<uint8_t>& fileBytes, const std::string& key);
+    // Uploads decoded textures, oldest first, until `budgetMs` of the game thread is spent (at least one a call);
+    // a budget of zero or less waits for every decode and uploads them all. True once none is left decoding.
+    bool uploadDecoded(double budgetMs);
+    size_t getDecodingCount() const { return m_decoding.size(); }
+
     // Registers a texture made elsewhere under a key.
     void addTexture(Texture2D* texture, const std::string& key);
 
@@ -50,8 +64,16 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
 private:
+    // Takes the bytes only when it starts a decode; nothing when the header gives no usable size.
+    Texture2D* startDecoding(const std::string& path, std::vector<uint8_t>& fileBytes, bool premultipliedFile);
+
+    // Guards the key map, which a loader on another thread may query; textures themselves are the game thread's.
+    mutable std::mutex m_mutex;
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     RefPtr<Texture2D> m_placeholder;
+    std::vector<RefPtr<Texture2D>> m_decoding;
+    // Last, so it is joined first: queued decodes finish before the textures waiting for them go.
+    std::unique_ptr<WorkerPool> m_workers;
 };
 
 }  // namespace eng

@@ -123,6 +123,7 @@ bool Runner::start() {
     platform.headless = m_options.headless;
     platform.clock = replay || m_options.headless ? eng::FrameLoop::Clock::Virtual : eng::FrameLoop::Clock::Real;
     platform.paced = !(m_options.headless && replay);
+    platform.waitForPictures = platform.clock == eng::FrameLoop::Clock::Virtual;
     platform.gl = m_application->getGlContextAttributes();
     if (m_options.headless && m_options.monkeyEvents) {
         platform.drawEvery = kHeadlessMonkeyDrawEvery;

@@ -74,6 +74,7 @@ Harness::Harness() {
     options.clock = FrameLoop::Clock::Virtual;
     options.paced = false;
     options.drawEvery = kDrawEvery;
+    options.waitForPictures = true;
     m_platform = Platform::open(options);
     if (!m_platform) {
         throw std::runtime_error("Harness: no window on the offscreen video driver");

@@ -79,6 +79,33 @@ TEST_F(DirectorFrame, ASceneChangeWaitsForTheDrawPhaseAndIsLogged) {
                                                "scene -> Scene"}));
 }
 
+TEST_F(DirectorFrame, TheGateHoldsASceneChangeBackWhileTheOldSceneKeepsDrawing) {
+    Layer* layer = runScene();
+    RefPtr<Layer> keepLayer(layer);
+    bool ready = false;
+    int asked = 0;
+    director().setSceneChangeGate([&] {
+        ++asked;
+        return ready;
+    });
+    std::vector<std::string> drawn;
+    director().setSceneDrawer([&](Scene& scene) { drawn.push_back(&scene == layer->getScene() ? "old" : "new"); });
+    frames(2);
+    EXPECT_EQ(asked, 0);
+
+    RefPtr<Scene> next(Scene::create());
+    director().replaceScene(next.get());
+    frames(3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(layer->isRunning());
+    EXPECT_TRUE(director().isSceneChangePending());
+    ready = true;
+    frames(2);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(director().getRunningScene(), next.get());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"old", "old", "old", "old", "old", "new", "new"}));
+}
+
 // Whatever the old scene's tree held (a node removed this frame sits in the pool) is gone before the hook runs,
 // and the hook runs only in frames that changed the scene.
 TEST_F(DirectorFrame, TheSceneChangeHookRunsOnceTheOldTreeIsDropped) {

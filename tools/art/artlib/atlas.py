@@ -202,7 +202,7 @@ def spine_atlas(pages):
     lines = []
     for page in pages:
         lines += ["", page.file_name, f"size: {page.width},{page.height}", "format: RGBA8888",
-                  "filter: Linear,Linear", "repeat: none"]
+                  "filter: Linear,Linear", "repeat: none", "pma: true"]
         for f in page.frames:
             lines += [f.name, "  rotate: false", f"  xy: {f.x}, {f.y}", f"  size: {f.w}, {f.h}",
                       f"  orig: {f.w}, {f.h}", "  offset: 0, 0", "  index: -1"]

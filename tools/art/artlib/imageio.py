@@ -1,9 +1,18 @@
 """Image surfaces and their files. PNGs carry no time stamp and are written with fixed settings, so a rebuild is
-byte-identical."""
+byte-identical.
+
+PNGs are stored premultiplied, the way cairo draws and the game draws, so the game takes their pixels as they are
+instead of multiplying every pixel when a scene loads. A PNG is straight alpha by its own standard, so each one says
+so in a text chunk (PREMULTIPLIED_KEY = PREMULTIPLIED_VALUE) that the engine's image reader looks for; a PNG without
+it is premultiplied when it is loaded.
+"""
 import io
 
 import cairo
-from PIL import Image
+from PIL import Image, PngImagePlugin
+
+PREMULTIPLIED_KEY = "Alpha"
+PREMULTIPLIED_VALUE = "premultiplied"
 
 
 def new_surface(width, height):
@@ -29,9 +38,18 @@ def from_pil(image):
     return surface
 
 
+def premultiplied_pil(surface):
+    """The surface's own premultiplied pixels as an RGBA image (no round trip through straight alpha)."""
+    surface.flush()
+    size = (surface.get_width(), surface.get_height())
+    return Image.frombuffer("RGBA", size, bytes(surface.get_data()), "raw", "BGRA", surface.get_stride(), 1)
+
+
 def png_bytes(surface):
+    info = PngImagePlugin.PngInfo()
+    info.add_text(PREMULTIPLIED_KEY, PREMULTIPLIED_VALUE)
     out = io.BytesIO()
-    to_pil(surface).save(out, format="PNG", optimize=True)
+    premultiplied_pil(surface).save(out, format="PNG", optimize=True, pnginfo=info)
     return out.getvalue()
 
 
