@@ -14,6 +14,7 @@
 #include "game/bubble/BubbleSnap.h"
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Tags.h"
 #include "game/bubble/CommonUtiles.h"
 
@@ -71,7 +72,7 @@ void Bubble_Cats::placeCats() {
 }
 
 void Bubble_Cats::catHitProcess(int cell, eng::Vec2 pos) {
-    if (!m_host.isLevelGame() || cell < 0) return;
+    if (!m_host.getMode().hasCats || cell < 0) return;
     int slot = -1;
     for (int i = 0; i < Bubble_Tags::kCatSlots; ++i) {
         const auto& pair = m_state.catCells[at(i)];
@@ -180,7 +181,7 @@ void Bubble_Cats::buildBoss() {
 }
 
 void Bubble_Cats::onBoardDescended() {
-    if (!m_host.isLevelGame() || !m_state.isBossLevel || m_state.bossAlarmShown) return;
+    if (!m_host.getMode().hasCats || !m_state.isBossLevel || m_state.bossAlarmShown) return;
     if (m_field.geometry.gridTopY >= winSize.height + 200.0f * fScaleX) return;
     m_state.bossActive = true;
     m_state.bossAlarmShown = true;

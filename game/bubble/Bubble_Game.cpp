@@ -31,35 +31,6 @@ constexpr int kRadialFullSteps = 900;
 // The ready drop and the fast drop move at this many fScaleN units a second.
 constexpr float kDropSpeed = 250.0f;
 
-const Bubble_Table kLevelTable{
-    .levelGame = true,
-    .panelGlobal = &BS_Setting,
-    .shopGlobal = &Power_Popup,
-    .hideBanner = true,
-    .readyDelay = 0.0f,
-    .readyOvershootBalls = 1,
-    .celebrationDelay = 0.5f,
-    .scoreBarX = 443.0f,
-    .scoreBarFactor = 0.55f,
-    .starFactor = 0.8f,
-    .shopButtonDesign = {492.0f, 858.0f},
-    .powerButtonDesign = {545.0f, 858.0f},
-};
-const Bubble_Table kChallengeTable{
-    .levelGame = false,
-    .panelGlobal = &BSM_Setting,
-    .shopGlobal = &Power_Popup_Mini,
-    .hideBanner = false,
-    .readyDelay = 1.0f,
-    .readyOvershootBalls = 3,
-    .celebrationDelay = 1.5f,
-    .scoreBarX = 450.0f,
-    .scoreBarFactor = 0.5f,
-    .starFactor = 0.7f,
-    .shopButtonDesign = {520.0f, 858.0f},
-    .powerButtonDesign = {575.0f, 858.0f},
-};
-
 Screen_Template::Options bubbleOptions() {
     Screen_Template::Options options;
     options.squeeze = Screen_Template::Squeeze::YAboutCentre;
@@ -79,17 +50,6 @@ std::string formatInt(int value) {
 
 float widthScale() {
     return fScaleX * fScaleRetina;
-}
-
-// Level bands of the descent step, in fScaleX units.
-float descentStepFor(int level) {
-    if (level <= 20) return 0.4f;
-    if (level <= 40) return 0.6f;
-    if (level <= 60) return 0.7f;
-    if (level <= 80) return 0.9f;
-    if (level <= 100) return 1.0f;
-    if (level <= 120) return 1.05f;
-    return 1.1f;
 }
 
 struct BossBand {
@@ -116,17 +76,9 @@ eng::Vec2 designPoint(eng::Vec2 point) {
 
 }  // namespace
 
-const Bubble_Table& bubbleLevelTable() {
-    return kLevelTable;
-}
-
-const Bubble_Table& bubbleChallengeTable() {
-    return kChallengeTable;
-}
-
-Bubble_Game::Bubble_Game(const Bubble_Table& table)
+Bubble_Game::Bubble_Game(const Bubble_Mode& mode)
     : Screen_Template(bubbleOptions()),
-      m_table(table),
+      m_mode(mode),
       m_cats(std::make_unique<Bubble_Cats>(m_field, asHost())),
       m_specials(std::make_unique<Bubble_Specials>(m_field, asHost(), *m_cats)),
       m_items(std::make_unique<Bubble_Items>(m_field, asHost(), *m_specials, *m_cats)) {
@@ -134,11 +86,11 @@ Bubble_Game::Bubble_Game(const Bubble_Table& table)
 }
 
 Bubble_Game::~Bubble_Game() {
-    if (*m_table.panelGlobal == m_panel) {
-        *m_table.panelGlobal = nullptr;
+    if (*m_mode.panelGlobal == m_panel) {
+        *m_mode.panelGlobal = nullptr;
     }
-    if (*m_table.shopGlobal == m_shop) {
-        *m_table.shopGlobal = nullptr;
+    if (*m_mode.shopGlobal == m_shop) {
+        *m_mode.shopGlobal = nullptr;
     }
 }
 
@@ -160,13 +112,13 @@ void Bubble_Game::buildContent() {
     if (m_panel != nullptr) {
         addChild(m_panel, 99);
     }
-    *m_table.panelGlobal = m_panel;
+    *m_mode.panelGlobal = m_panel;
     m_shop = eng::create<Power_Purchase_Screen>();
     if (m_shop != nullptr) {
         addChild(m_shop, 100);
     }
-    *m_table.shopGlobal = m_shop;
-    if (m_table.hideBanner) {
+    *m_mode.shopGlobal = m_shop;
+    if (m_mode.hideBanner) {
         AdNetworkBridge::Hide_Banner();
     }
 
@@ -185,7 +137,7 @@ void Bubble_Game::buildContent() {
     buildDisplay();
     buildBoardSprites();
     saveKeyValue("int", "target_score", m_play.targetScore, false, 0.0);
-    if (m_table.levelGame) {
+    if (m_mode.hasCats) {
         m_cats->buildBoss();
         m_cats->placeCats();
         m_catTotalLabel->setString(formatInt(catState().catTotal));
@@ -199,14 +151,14 @@ void Bubble_Game::buildContent() {
 
 void Bubble_Game::getValue() {
     eng::Settings& store = eng::Settings::getInstance();
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         m_play.currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
         m_play.highScore = store.getInt("highscore" + std::to_string(m_play.currentLevel), 0);
         store.setInt("mapcenter_level", m_play.currentLevel);
     } else {
         m_play.challengeHighScore = store.getInt("challenge_highscore", 0);
-        m_play.shotsLeft = 100;
     }
+    m_play.shotsLeft = m_mode.shotLimit;
     m_play.completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
     m_play.coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
     m_play.characterNumber = store.getInt("character_id", 0) + 1;
@@ -225,7 +177,7 @@ void Bubble_Game::setGeometry() {
 }
 
 void Bubble_Game::loadBoard() {
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         m_field.board.loadLevel(m_play.currentLevel);
         if (catState().isBossLevel) {
             m_field.board.setBall(5, kBallStoneFirst);
@@ -248,7 +200,7 @@ void Bubble_Game::buildBoardSprites() {
             continue;
         }
         m_field.addBallSprite(cell, value);
-        if (m_table.levelGame) {
+        if (m_mode.playsMapLevel) {
             m_play.targetScore += 7;
         }
     }
@@ -257,7 +209,7 @@ void Bubble_Game::buildBoardSprites() {
 void Bubble_Game::buildDisplay() {
     const float winW = winSize.width;
     const float winH = winSize.height;
-    if (m_table.levelGame) {
+    if (m_mode.backgroundOnDesignCentre) {
         CommonUtiles::newBgSprite("bg_game.png", 512.0f, 384.0f, this, 0);
     } else {
         CommonUtiles::newBgSprite("bg_game.png", winW / 2.0f, winH / 2.0f, this, 0);
@@ -269,7 +221,7 @@ void Bubble_Game::buildDisplay() {
     buildItemBar();
     m_checkMark->setPositionX(m_itemButtons[0]->getPositionX());
 
-    if (m_table.levelGame) {
+    if (m_mode.hasCats) {
         m_topBar = CommonUtiles::newSpriteWidth(
             "top_ball_pad.png", winW / 2.0f,
             m_field.geometry.gridTopY + m_field.geometry.ballSize / 2.0f - 4.0f * fScaleX, this, 1, true, 1.0f);
@@ -305,7 +257,7 @@ void Bubble_Game::buildInfoPad() {
     m_coinLabel->setPosition(216.0f, 876.0f + i5Width);
     addChild(m_coinLabel, 6);
 
-    if (m_table.levelGame) {
+    if (m_mode.hasCats) {
         eng::Sprite* catPad = CommonUtiles::newSpriteWidth("top_cat_pad.png", 250.0f * fScaleX, padY, this, 6, true,
                                                            0.8f);
         catPad->setScaleX(catPad->getScaleX() * 0.75f);
@@ -342,21 +294,21 @@ void Bubble_Game::buildInfoPad() {
 }
 
 void Bubble_Game::buildScoreBar(float padY) {
-    eng::Sprite* frame = CommonUtiles::newSpriteWidth("top_progress_pad.png", m_table.scoreBarX * fScaleX, padY, this,
-                                                      6, true, m_table.scoreBarFactor);
+    eng::Sprite* frame = CommonUtiles::newSpriteWidth("top_progress_pad.png", m_mode.scoreBarX * fScaleX, padY, this,
+                                                      6, true, m_mode.scoreBarFactor);
     m_scoreBar = eng::ProgressTimer::create(eng::Sprite::create("top_progress_timer.png"));
     m_scoreBar->setType(eng::ProgressTimer::Type::Bar);
     m_scoreBar->setMidpoint({0.0f, 0.5f});
     m_scoreBar->setBarChangeRate({1.0f, 0.0f});
     m_scoreBar->setAnchorPoint({0.0f, 0.5f});
-    m_scoreBar->setScale(widthScale() * m_table.scoreBarFactor);
+    m_scoreBar->setScale(widthScale() * m_mode.scoreBarFactor);
     m_scoreBar->setPosition(frame->getPositionX() - frame->getContentSize().width * frame->getScaleX() / 2.0f, padY);
     m_scoreBar->setPercentage(0.0f);
     addChild(m_scoreBar, 6);
     for (int j = 0; j < 3; ++j) {
         const float x = (435.0f + 40.0f * static_cast<float>(j)) * fScaleX;
-        CommonUtiles::newSpriteWidth("star_bg.png", x, padY, this, 6, true, m_table.starFactor);
-        eng::Sprite* star = CommonUtiles::newSpriteWidth("star.png", x, padY, this, 6, true, m_table.starFactor);
+        CommonUtiles::newSpriteWidth("star_bg.png", x, padY, this, 6, true, m_mode.starFactor);
+        eng::Sprite* star = CommonUtiles::newSpriteWidth("star.png", x, padY, this, 6, true, m_mode.starFactor);
         star->setVisible(false);
         m_stars[static_cast<size_t>(j)] = star;
     }
@@ -376,7 +328,7 @@ void Bubble_Game::buildItemBar() {
         eng::Menu* menu = eng::Menu::createWithItem(button);
         menu->setPosition(eng::Vec2::ZERO);
         addChild(menu, 9);
-        if (!m_table.levelGame) {
+        if (m_mode.emptyItemsDisabled) {
             button->setOpacity(220);
             button->setEnabled(itemState().itemCount[i] >= 1);
         }
@@ -408,9 +360,9 @@ void Bubble_Game::buildBottom() {
         CommonUtiles::newBgSprite("BS_Wood_Base.png", m_itemButtons[static_cast<size_t>(i)]->getPositionX(),
                                   -51.0f - i5Width, this, 1);
     }
-    const eng::Vec2 shop = designPoint(m_table.shopButtonDesign);
+    const eng::Vec2 shop = designPoint(m_mode.shopButtonDesign);
     m_shopButton = CommonUtiles::newBgSprite("common_plus_Button.png", shop.x, shop.y + i5Width, this, 6);
-    const eng::Vec2 power = designPoint(m_table.powerButtonDesign);
+    const eng::Vec2 power = designPoint(m_mode.powerButtonDesign);
     CommonUtiles::newBgSprite("common_power_Button.png", power.x, power.y + i5Width, this, 6);
 }
 
@@ -422,7 +374,7 @@ void Bubble_Game::dealFirstBalls() {
     m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(m_shooter.currentValue)), 70.0f, 50.0f,
                                                 m_cannon, -1, true, 1.0f);
     generateNextBall();
-    scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_table.readyDelay, "onReadyTimer");
+    scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_mode.readyDelay, "onReadyTimer");
 }
 
 eng::MenuItemSprite* Bubble_Game::newMenuSprite(const std::string& normal, const std::string& selected,
@@ -483,7 +435,7 @@ void Bubble_Game::Update_Coin_Item() {
             if (m_itemIcons[i]->getLocalZOrder() == kSleepingIconZ) {
                 reorderChild(m_itemIcons[i], kIconZ);
             }
-            if (!m_table.levelGame) {
+            if (m_mode.emptyItemsDisabled) {
                 m_itemButtons[i]->setEnabled(true);
             }
         }
@@ -500,7 +452,7 @@ void Bubble_Game::openShop() {
 
 void Bubble_Game::onReadyTimer(float) {
     const float D = m_field.geometry.ballSize;
-    const float overshoot = D * static_cast<float>(m_table.readyOvershootBalls);
+    const float overshoot = D * static_cast<float>(m_mode.readyOvershootBalls);
     const float rows = static_cast<float>(m_field.board.getAllBallHeight());
     const float lift = overshoot + rows * m_field.geometry.rowHeight - (winSize.height - m_field.readyCenterY);
     const float v = kDropSpeed * fScaleN;
@@ -616,7 +568,7 @@ void Bubble_Game::moveShot() {
         m_shot = nullptr;
         m_play.boardSettled = true;
         // The challenge ends after the drop that follows its last shot; a last shot that meets no ball has no drop.
-        if (!m_table.levelGame && m_play.shotsLeft <= 0) {
+        if (shotsUsedUp()) {
             showGameOver(true);
         }
     }
@@ -647,8 +599,7 @@ void Bubble_Game::moveTopPanel() {
     if (Resume_Value || m_play.fastDropping) {
         return;
     }
-    const float step = m_table.levelGame ? descentStepFor(m_play.currentLevel) * fScaleX : 0.4f * fScaleY;
-    lowerBoard(step);
+    lowerBoard(m_mode.descentStep(m_play.currentLevel));
     m_cats->onBoardDescended();
 }
 
@@ -686,7 +637,7 @@ void Bubble_Game::startFastDrop(float lowestY) {
 }
 
 void Bubble_Game::onBallsFastMoveDownEnd() {
-    if (!m_table.levelGame) {
+    if (m_mode.refillsBoard) {
         refillBoard();
     }
     m_play.fastDropping = false;

@@ -11,6 +11,7 @@
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
 #include "game/bubble/Bubble_Items.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/Bubble_Tags.h"
 
@@ -26,25 +27,6 @@ class Sprite;
 
 class Power_Purchase_Screen;
 class setting_panel;
-
-// What the level game and the challenge game do differently; everything else is the one scene Bubble_Game.
-struct Bubble_Table {
-    bool levelGame;               // level number, cats, boss, top bar, level progress and the result popup
-    setting_panel** panelGlobal;  // BS_Setting or BSM_Setting
-    Power_Purchase_Screen** shopGlobal;  // Power_Popup or Power_Popup_Mini
-    bool hideBanner;              // the bottom banner goes at entry
-    float readyDelay;             // seconds before the ready drop starts
-    int readyOvershootBalls;      // the ready drop lifts the board this many balls too high, then settles
-    float celebrationDelay;       // seconds from the win to the celebration
-    float scoreBarX;              // score bar frame x, in fScaleX units
-    float scoreBarFactor;         // frame and bar scale factor
-    float starFactor;             // star slots and stars
-    eng::Vec2 shopButtonDesign;   // design point of the shop button (its y gets i5Width)
-    eng::Vec2 powerButtonDesign;  // and of the power button
-};
-
-const Bubble_Table& bubbleLevelTable();
-const Bubble_Table& bubbleChallengeTable();
 
 // The bubble shooter's scene, shared by the level game (GameScene) and the challenge game (GameChallengeScene).
 //
@@ -62,8 +44,7 @@ class Bubble_Game : public Screen_Template, public Bubble_Tags, private Bubble_H
 public:
     ~Bubble_Game() override;
 
-    const Bubble_Table& getTable() const { return m_table; }
-    bool isLevelGame() const override { return m_table.levelGame; }
+    const Bubble_Mode& getMode() const override { return m_mode; }
 
     // --- Scene objects ---
     eng::Sprite* getShot() const override { return m_shot; }
@@ -142,7 +123,7 @@ public:
     void lowerBoard(float dy);
 
 protected:
-    explicit Bubble_Game(const Bubble_Table& table);
+    explicit Bubble_Game(const Bubble_Mode& mode);
 
     bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
@@ -212,6 +193,9 @@ private:
     void countCombo() override { ++m_match.comboCount; }
     void settleBoard() override { m_play.boardSettled = true; }
 
+    // A game with a shot limit has used its last shot.
+    bool shotsUsedUp() const { return m_mode.shotLimit > 0 && m_play.shotsLeft <= 0; }
+
     Bubble_Items::State& itemState() { return m_items->state(); }
     const Bubble_Items::State& itemState() const { return m_items->state(); }
     Bubble_Cats::State& catState() { return m_cats->state(); }
@@ -255,7 +239,7 @@ private:
     void onShowNewCharacterEnd();
     void openShop();
 
-    const Bubble_Table& m_table;
+    const Bubble_Mode& m_mode;
     Bubble_Field m_field{*this};
     Shooter m_shooter;
     Play m_play;

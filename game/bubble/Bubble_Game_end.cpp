@@ -43,7 +43,7 @@ void Bubble_Game::setStarValue(int target, int newScore) {
         highest = 1;
     } else if (s >= 2.0f * t && !shown(2)) {
         highest = 2;
-        if (m_table.levelGame) {
+        if (m_mode.countsDailyMissions) {
             updateDailyMission(5);
         }
     }
@@ -184,7 +184,7 @@ void Bubble_Game::showGameOver(bool win) {
         CommonUtiles::playBtnClkSound(7);
         stopAllActions();
         unscheduleAllCallbacks();
-        if (m_table.levelGame) {
+        if (m_mode.shopDimmedOnLoss) {
             m_shopButton->setOpacity(150);
         }
         if (m_panel != nullptr) {
@@ -193,7 +193,7 @@ void Bubble_Game::showGameOver(bool win) {
         return;
     }
     CommonUtiles::playBtnClkSound(6);
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         if (m_play.completeLevel < m_play.currentLevel) {
             updateDailyMission(6);
             ++m_play.completeLevel;
@@ -217,14 +217,14 @@ void Bubble_Game::showGameOver(bool win) {
         m_play.challengeHighScore = m_play.score;
         saveKeyValue("int", "challenge_highscore", m_play.score, false, 0.0);
     }
-    runAction(eng::Sequence::create(eng::DelayTime::create(m_table.celebrationDelay),
+    runAction(eng::Sequence::create(eng::DelayTime::create(m_mode.celebrationDelay),
                                     eng::CallFunc::create([this] { onGameSuccessBallMoveStart(); })));
 }
 
 void Bubble_Game::onGameSuccessBallMoveStart() {
     m_field.board.ballMark.fill(-1);
     m_celebration.remainingBallCount = 0;
-    const float band = m_table.levelGame ? winSize.height + 200.0f : winSize.height;
+    const float band = winSize.height + m_mode.bandAboveScreen;
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         if (m_field.board.ballLogic[static_cast<size_t>(cell)] > 0 &&
             m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell)) < band) {
@@ -233,11 +233,11 @@ void Bubble_Game::onGameSuccessBallMoveStart() {
     }
     m_poppingDone = m_celebration.remainingBallCount == 0;
     if (!m_poppingDone) {
-        schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_table.levelGame ? 0.03f : 0.04f,
+        schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_mode.celebrationPopInterval,
                  kSuccessPopTimer);
     }
-    gameSuccessBallMoveBezier(m_table.levelGame ? 6 : 3);
-    if (m_poppingDone && !m_table.levelGame) {
+    gameSuccessBallMoveBezier(m_mode.firstShowerBalls);
+    if (m_poppingDone && m_mode.shower == Bubble_Mode::Shower::Arcs) {
         startFinalShower();
     }
 }
@@ -259,8 +259,8 @@ void Bubble_Game::onGameSuccessBallEffectTimer(float) {
     }
     unschedule(kSuccessPopTimer);
     m_poppingDone = true;
-    // The level game's shower starts once the first one is down, so its balls and tags never mix.
-    if (!m_table.levelGame || !isScheduled(kSuccessFlightTimer)) {
+    // A thrown shower starts once the first one is down, so its balls and tags never mix.
+    if (m_mode.shower == Bubble_Mode::Shower::Arcs || !isScheduled(kSuccessFlightTimer)) {
         startFinalShower();
     }
 }
@@ -273,7 +273,7 @@ void Bubble_Game::startFinalShower() {
 // A ball of the shower lands: its points, as every popped ball.
 void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     const eng::Vec2 pos = ball->getPosition();
-    if (m_table.levelGame) {
+    if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
         showBallEffect1(pos);
         showBallEffect2(pos);
     } else {
@@ -289,7 +289,7 @@ void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     showGetScoreLabelTTF(7, pos);
     addPoints(7);
     ball->removeFromParentAndCleanup(true);
-    if (!m_table.levelGame) {
+    if (m_mode.shower == Bubble_Mode::Shower::Arcs) {
         --m_showerBallsInFlight;
         if (m_finalShower && m_showerBallsInFlight <= 0) {
             resultStep();
@@ -313,7 +313,7 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
             CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
                                          m_field.currentBallPos.x, m_field.currentBallPos.y, this, 6, true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
-        if (m_table.levelGame) {
+        if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
             const size_t s = static_cast<size_t>(i);
             m_celebration.successBallVX[s] =
                 fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
@@ -328,7 +328,7 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
                 eng::CallFuncN::create([this](eng::Node* node) { ongameSuccessOneBallMoveBezierEnd(node); })));
         }
     }
-    if (m_table.levelGame) {
+    if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
         schedule([this](float dt) { onGameSuccessBallMoveTimer(dt); }, kSuccessFlightTimer);
     }
 }
@@ -385,7 +385,7 @@ void Bubble_Game::resultStep() {
     }
     m_resultShown = true;
     // The challenge ends as the other mini-games do: their level-complete popup, with the score, replay and menu.
-    if (!m_table.levelGame) {
+    if (!m_mode.playsMapLevel) {
         m_shopButton->setOpacity(150);
         if (m_panel != nullptr) {
             m_panel->Set_btn_position(2);

@@ -146,7 +146,7 @@ void Bubble_Game::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
         return;
     }
     if (m_play.gameReady && !m_play.fastDropping && p.y > m_field.shooterLineY && getChildByTag(kShotTag) == nullptr &&
-        (m_table.levelGame || m_play.shotsLeft >= 1)) {
+        !shotsUsedUp()) {
         fire(p);
     }
 }
@@ -185,7 +185,7 @@ void Bubble_Game::fire(eng::Vec2 touch) {
         ++catState().bossShotCount;
         catState().bossThrowDone = false;
     }
-    if (!m_table.levelGame) {
+    if (m_mode.shotLimit > 0) {
         setBallCountValue(m_play.shotsLeft - 1);
     }
 }
@@ -201,7 +201,7 @@ void Bubble_Game::generateShootBall() {
 void Bubble_Game::generateNextBall() {
     m_shooter.currentValue = waitingBallValue(m_shooter.currentValue);
     m_shooter.nextValue = waitingBallValue(m_shooter.nextValue);
-    const float firstMove = m_table.levelGame ? 0.1f : 0.15f;
+    const float firstMove = m_mode.reloadSeconds;
     auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag));
     const std::string currentImage = "bubble_" + std::to_string(m_shooter.currentValue) + ".png";
     if (current != nullptr) {
@@ -211,7 +211,7 @@ void Bubble_Game::generateNextBall() {
             eng::MoveTo::create(firstMove, {m_field.currentBallPos.x - 20.0f * fScaleX, m_field.currentBallPos.y}),
             eng::MoveTo::create(0.1f, m_field.currentBallPos)));
     } else {
-        const float y = m_table.levelGame ? m_field.currentBallPos.y + 50.0f : m_field.currentBallPos.y;
+        const float y = m_field.currentBallPos.y + m_mode.readyBallRise;
         current = CommonUtiles::newSpriteWidth(currentImage, m_field.currentBallPos.x, y, this, -1, true, 1.0f);
         current->setTag(kCurrentBallTag);
     }
@@ -335,11 +335,11 @@ void Bubble_Game::checkCollisionTimer(float) {
     const eng::Vec2 b = m_shot->getPosition();
     m_shooter.landingCell = -1;
     m_shooter.touchedCellCount = 0;
-    if (m_table.levelGame && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
+    if (m_mode.hasCats && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
         topLanding(b);
         return;
     }
-    if (m_table.levelGame && m_cats->bossCollision(b)) {
+    if (m_cats->bossCollision(b)) {
         return;
     }
     scanBoard(b);
@@ -359,7 +359,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         const size_t c = static_cast<size_t>(cell);
         const float rowY = m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell));
-        if (m_table.levelGame) {
+        // Under the top bar the shot meets the balls in play; without it, every ball sprite up to just above the
+        // screen.
+        if (m_mode.hasCats) {
             if (m_field.board.ballLogic[c] <= 0 || rowY < m_field.currentBallPos.y) {
                 continue;
             }
@@ -436,9 +438,7 @@ void Bubble_Game::fireBallPops(int cell, eng::Vec2 q) {
     const size_t c = static_cast<size_t>(cell);
     showBallEffect2(q);
     showGetScoreLabelTTF(14, q);
-    if (m_table.levelGame) {
-        m_cats->catHitProcess(cell, q);
-    }
+    m_cats->catHitProcess(cell, q);
     m_specials->hexBallProcess(cell);
     if (m_field.board.ballGrid[c] == kBallCoin) {
         m_cats->sendCoinToCounter(q);

@@ -12,6 +12,7 @@
 #include "game/bubble/Bubble_Cats.h"
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/Bubble_Tags.h"
 #include "game/bubble/CommonUtiles.h"
@@ -121,7 +122,7 @@ void Bubble_Items::onItemButton(int tag) {
 }
 
 void Bubble_Items::useAimLine(int item) {
-    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+    if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
     if (eng::Sprite* check = m_host.getCheckMark()) check->setVisible(true);
     m_host.turnAimLineOn();
     useOneCount(item);
@@ -137,7 +138,7 @@ void Bubble_Items::armTool(int item) {
 
 void Bubble_Items::loadSpecialShot(int item) {
     if (m_state.loadedItem == item) return;
-    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+    if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
     m_state.itemMode = -1;
     if (m_state.loadedItem >= 0) {
         const int earlier = m_state.loadedItem;
@@ -238,7 +239,7 @@ void Bubble_Items::showMarks(int cell) {
     } else if (m_state.itemMode == kColorRemover) {
         if (cell < 0 || !isColorBall(value)) return;
         removeCellMarks(kRemoverMarkLast);
-        const float top = m_host.isLevelGame() ? winSize.height + 200.0f : winSize.height;
+        const float top = winSize.height + m_host.getMode().bandAboveScreen;
         const BubbleRowTest inBand = [this, top](int row) { return m_field.geometry.rowCenterY(row) < top; };
         int tag = Bubble_Tags::kCellMarkTagFirst;
         for (const int c : colorRemoverMarkCells(board, value, inBand)) addCellMark(tag++, c);
@@ -257,8 +258,8 @@ void Bubble_Items::onToolReleased(eng::Vec2 point) {
         toolCursor->setTag(-1);
         toolCursor->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, home), eng::RemoveSelf::create()));
     } else {
-        if (m_host.isLevelGame()) m_cats.countBossShot();
-        if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+        m_cats.countBossShot();
+        if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
         if (item == kHammer) startHammer(target, toolCursor);
         if (item == kBrush) startBrush(target, toolCursor);
         if (item == kColorRemover) startColorRemover(target, toolCursor);
@@ -305,7 +306,7 @@ void Bubble_Items::onHammerEffectRotateEnd(eng::Node* toolCursor) {
             m_host.removeAllSeperateBalls();
             break;
         case kBallLightning:
-            m_specials.startLightning(cell, false, m_host.isLevelGame());
+            m_specials.startLightning(cell, false, m_host.getMode().showsLightningLine);
             m_field.board.setBall(cell, 0);
             break;
         case kBallBomb:
@@ -402,7 +403,7 @@ void Bubble_Items::onRemoveColorEffectRotateEnd(eng::Node* toolCursor) {
     if (m_state.removeColorCount > 0) {
         const int first = m_state.removeColorBalls[0];
         if (m_field.hasBallSprite(first)) {
-            removerPops(first, !m_host.isLevelGame());
+            removerPops(first, m_host.getMode().removerHitBurst);
             m_field.removeBallSprite(first);
             m_field.board.ballGrid[at(first)] = 0;
         }
