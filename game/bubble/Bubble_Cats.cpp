@@ -84,7 +84,7 @@ void Bubble_Cats::catHitProcess(int cell, eng::Vec2 pos) {
     if (slot < 0) return;
     m_state.catCells[at(slot)] = {-1, -1};
 
-    const eng::Vec2 counter = m_host.getCatIcon() != nullptr ? m_host.getCatIcon()->getPosition() : pos;
+    const eng::Vec2 counter = m_state.catIcon != nullptr ? m_state.catIcon->getPosition() : pos;
     eng::Sprite* flying = CommonUtiles::newSpriteWidth("icon_cat.png", pos.x, pos.y, &m_host.layer(), 6, true, 1.0f);
     flying->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.5f), eng::MoveTo::create(pos.distance(counter) / (400.0f * fScaleX), counter),
@@ -144,7 +144,7 @@ void Bubble_Cats::buildBoss() {
     m_state.bossCoverSprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::ScaleTo::create(0.2f, coverScale * 0.9f), eng::ScaleTo::create(0.2f, coverScale))));
 
-    if (eng::Sprite* bar = m_host.getTopBar()) {
+    if (eng::Sprite* bar = m_field.topBar) {
         const int points = std::min(m_state.bossMaxLife, kMaxHitPoints);
         for (int i = 0; i < points; ++i) {
             const float x =
@@ -234,7 +234,7 @@ void Bubble_Cats::turnHitMark(int i) {
     eng::Sprite* full = m_hitMarks[at(i)];
     full->setVisible(false);
     m_hitMarksEmpty[at(i)]->setVisible(true);
-    const eng::Vec2 where = m_host.getTopBar()->getNodeToParentTransform().transformPoint(full->getPosition());
+    const eng::Vec2 where = m_field.topBar->getNodeToParentTransform().transformPoint(full->getPosition());
     eng::Sprite* flash = burst("effect_1.png", where, 0.1f, 4);
     flash->runAction(eng::Sequence::create(eng::ScaleBy::create(0.1f, 10.0f), eng::ScaleBy::create(0.1f, 0.8f),
                                            eng::RemoveSelf::create()));

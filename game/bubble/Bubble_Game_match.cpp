@@ -216,8 +216,8 @@ void Bubble_Game::redealWaitingBalls() {
             current->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
             current->setScale(scale.x, scale.y);
         }
-        if (m_cannonBall != nullptr) {
-            m_cannonBall->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
+        if (m_shooter.cannonBall != nullptr) {
+            m_shooter.cannonBall->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
         }
     }
     if (m_shooter.nextValue <= 30) {

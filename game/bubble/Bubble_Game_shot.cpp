@@ -94,7 +94,7 @@ bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         hammer->setTag(kHammerCursorTag);
     } else if (m_shooter.aimLineOn) {
         drawHintLine(p);
-        m_cannon->setRotation(rotation);
+        m_shooter.cannon->setRotation(rotation);
     }
     return true;
 }
@@ -111,7 +111,7 @@ void Bubble_Game::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     }
     if (m_shooter.aimLineOn && !m_shooter.swapArmed && p.y > m_field.shooterLineY) {
         drawHintLine(p);
-        m_cannon->setRotation(rotation);
+        m_shooter.cannon->setRotation(rotation);
     } else {
         removeHintLine();
     }
@@ -153,7 +153,7 @@ void Bubble_Game::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
 
 void Bubble_Game::swapWaitingBalls() {
     CommonUtiles::playBtnClkSound(5);
-    m_field.showBallImage(m_cannonBall, waitingBallValue(m_shooter.nextValue));
+    m_field.showBallImage(m_shooter.cannonBall, waitingBallValue(m_shooter.nextValue));
     auto* current = getChildByTag(kCurrentBallTag);
     auto* next = getChildByTag(kNextBallTag);
     if (current != nullptr) {
@@ -193,9 +193,10 @@ void Bubble_Game::fire(eng::Vec2 touch) {
 void Bubble_Game::generateShootBall() {
     m_shooter.shotValue = waitingBallValue(m_shooter.shotValue);
     CommonUtiles::playBtnClkSound(13);
-    m_shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png",
-                                          m_field.currentBallPos.x, m_field.currentBallPos.y, this, 1, true, 1.0f);
-    m_shot->setTag(kShotTag);
+    m_shooter.shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png",
+                                                  m_field.currentBallPos.x, m_field.currentBallPos.y, this, 1, true,
+                                                  1.0f);
+    m_shooter.shot->setTag(kShotTag);
 }
 
 void Bubble_Game::generateNextBall() {
@@ -228,8 +229,8 @@ void Bubble_Game::generateNextBall() {
             CommonUtiles::newSpriteWidth(nextImage, m_field.nextBallPos.x, m_field.nextBallPos.y, this, 3, true, 1.0f);
         next->setTag(kNextBallTag);
     }
-    if (m_cannonBall != nullptr) {
-        m_cannonBall->setTexture(currentImage);
+    if (m_shooter.cannonBall != nullptr) {
+        m_shooter.cannonBall->setTexture(currentImage);
     }
 }
 
@@ -265,7 +266,7 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
     }
     m_shooter.aimAngle = a;
     const int color = m_shooter.currentValue > 7 ? 1 : m_shooter.currentValue;
-    m_field.showBallImage(m_cannonBall, color);
+    m_field.showBallImage(m_shooter.cannonBall, color);
     const float step = 15.0f * fScaleX;
     float sx = step * std::cos(radians(a));
     const float sy = step * std::sin(radians(a));
@@ -329,10 +330,10 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
 // --- Collision check ---
 
 void Bubble_Game::checkCollisionTimer(float) {
-    if (Resume_Value || m_shot == nullptr) {
+    if (Resume_Value || m_shooter.shot == nullptr) {
         return;
     }
-    const eng::Vec2 b = m_shot->getPosition();
+    const eng::Vec2 b = m_shooter.shot->getPosition();
     m_shooter.landingCell = -1;
     m_shooter.touchedCellCount = 0;
     if (m_mode.hasCats && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
@@ -382,9 +383,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             continue;
         }
         if (m_shooter.shotValue == kBallBombShot) {
-            if (m_shot != nullptr) {
-                m_shot->removeFromParentAndCleanup(true);
-                m_shot = nullptr;
+            if (m_shooter.shot != nullptr) {
+                m_shooter.shot->removeFromParentAndCleanup(true);
+                m_shooter.shot = nullptr;
             }
             m_items->removeBombBallsByBombItem(cell);
             return;
@@ -394,9 +395,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             continue;
         }
         if (m_field.board.ballLogic[c] == kBallBomb) {
-            if (m_shot != nullptr) {
-                m_shot->removeFromParentAndCleanup(true);
-                m_shot = nullptr;
+            if (m_shooter.shot != nullptr) {
+                m_shooter.shot->removeFromParentAndCleanup(true);
+                m_shooter.shot = nullptr;
             }
             m_specials->removeBombBalls(cell);
             m_field.removeBallSprite(cell);
@@ -416,7 +417,7 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             m_specials->startWaterWave(cell, value == kBallWaterPlain ? m_shooter.shotValue : value - 7);
         }
         addTouchedCell(cell);
-        if (m_shot != nullptr) {
+        if (m_shooter.shot != nullptr) {
             const int n =
                 getNearestValue(cell, toPoint(q), toPoint(b), [this](int m) { return m_field.hasBallSprite(m); });
             if (n >= 0 && n < BubbleBoard::kCells) {
@@ -491,8 +492,8 @@ void Bubble_Game::landShot(int cell, eng::Vec2 from, bool top) {
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(settle),
                                     eng::CallFunc::create([this] { removeChildByTag(kShotTag); })));
-    m_shot->setOpacity(1);
-    m_shot = nullptr;
+    m_shooter.shot->setOpacity(1);
+    m_shooter.shot = nullptr;
     m_shooter.landingCell = cell;
     m_field.board.setBall(cell, m_shooter.shotValue);
     removeSameColorBalls(cell);

@@ -55,14 +55,8 @@ public:
     virtual void Update_Coin_Item() = 0;
 
     // --- Widgets ---
-    virtual eng::MenuItemSprite* getItemButton(int item) const = 0;
-    virtual eng::Sprite* getItemIcon(int item) const = 0;
-    virtual eng::Sprite* getItemLock(int item) const = 0;
-    virtual eng::Sprite* getCheckMark() const = 0;
     virtual eng::Sprite* getCannonBall() const = 0;
-    virtual eng::Sprite* getTopBar() const = 0;
     virtual eng::Sprite* getCoinIcon() const = 0;
-    virtual eng::Sprite* getCatIcon() const = 0;
 
 protected:
     Bubble_Host() = default;

@@ -175,7 +175,7 @@ protected:
             if (!m_report.fault.empty()) {
                 m_report.fault += " (game " + std::to_string(index) + ", " +
                                   (game->getMode().playsMapLevel ? "level " + std::to_string(playOf(*game).currentLevel)
-                                                       : std::string("challenge")) +
+                                                                 : std::string("challenge")) +
                                   ", shot " + std::to_string(m_report.shots) + ")";
             }
         }
