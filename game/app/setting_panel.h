@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Types.h"
@@ -21,6 +22,7 @@ class Sprite;
 }  // namespace eng
 
 class More_Game;
+class Panel_Hud;
 
 // The popup and control layer every activity puts on top of itself: the settings gear with its fan (menu, sound,
 // more games), the exit popup, the level popup (pause, level complete, level failed) with its navigation, the
@@ -171,7 +173,6 @@ private:
     void MiniGame_Timer_start();
     void showCountdown();
     void stopCountdown();
-    void emptyHeart(int heart);
     void openFailedPopupSoon();
 
     More_Game* m_moreGames = nullptr;
@@ -209,12 +210,5 @@ private:
     // A running delay on it means a navigation is under way.
     eng::Sprite* m_navigationLock = nullptr;
 
-    // Heads-up display; hearts by number 1..4 (index 0 unused).
-    eng::Layer* m_hudLayer = nullptr;
-    eng::Sprite* m_heartPanel = nullptr;
-    std::array<eng::ProgressTimer*, 5> m_heartFills{};
-    eng::Sprite* m_coinPanel = nullptr;
-    eng::Label* m_coinLabel = nullptr;
-    eng::Sprite* m_timerPanel = nullptr;
-    eng::Label* m_timerLabel = nullptr;
+    std::unique_ptr<Panel_Hud> m_hud;
 };
