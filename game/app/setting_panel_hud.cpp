@@ -109,5 +109,5 @@ void setting_panel::coin_add(int coins) {
     settings.flush();
     m_hud->showCoins(total);
     // The level popup's figure too: the level-complete popup pays before it shows, and must show what it paid.
-    m_coinFigure->setString(std::to_string(total));
+    m_popup.coinFigure->setString(std::to_string(total));
 }
