@@ -20,6 +20,7 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
+#include "game/app/Panel_Hud.h"
 #include "game/app/SettingFanLayout.h"
 #include "game/app/SoundAction.h"
 
@@ -103,9 +104,9 @@ void setting_panel::buildContent() {
         eng::log("setting_panel: how_open %d is no panel layout (0..4); the fan sits at (0, 0)", how_open);
     }
     const SettingFanPoints points = settingFanPoints(how_open, i5Width);
-    m_fanPoints[0] = eng::Vec2(points.gear.x, points.gear.y);
+    m_fan.points[0] = eng::Vec2(points.gear.x, points.gear.y);
     for (size_t i = 0; i < points.fan.size(); ++i) {
-        m_fanPoints[i + 1] = eng::Vec2(points.fan[i].x, points.fan[i].y);
+        m_fan.points[i + 1] = eng::Vec2(points.fan[i].x, points.fan[i].y);
     }
 
     addChild(eng::Sprite::create());
@@ -134,27 +135,27 @@ void setting_panel::buildSettingFan() {
     const auto addAlone = [this](eng::MenuItemImage* item, const char* name, int z) {
         item->setName(name);
         eng::Menu* menu = eng::Menu::createWithItem(item);
-        menu->setPosition(m_fanPoints[0]);
+        menu->setPosition(m_fan.points[0]);
         addChild(menu, z);
         return menu;
     };
-    m_gearItem = eng::MenuItemImage::create("Setting_btn.png", "Setting_btn.png",
-                                            [this](eng::MenuItem*) { settingAction(); });
-    m_gearMenu = addAlone(m_gearItem, kGearName, kGearZ);
+    m_fan.gearItem =
+        eng::MenuItemImage::create("Setting_btn.png", "Setting_btn.png", [this](eng::MenuItem*) { settingAction(); });
+    m_fan.gearMenu = addAlone(m_fan.gearItem, kGearName, kGearZ);
 
-    m_fanItems[kFanMoreGamesButton] = eng::MenuItemImage::create("Setting_More.png", "Setting_More.png",
-                                                                 [this](eng::MenuItem*) { MoreGames(); });
-    m_fanMenus[kFanMoreGamesButton] = addAlone(m_fanItems[kFanMoreGamesButton], kFanMoreGamesName, kFanMoreGamesZ);
+    m_fan.items[kFanMoreGamesButton] =
+        eng::MenuItemImage::create("Setting_More.png", "Setting_More.png", [this](eng::MenuItem*) { MoreGames(); });
+    m_fan.menus[kFanMoreGamesButton] = addAlone(m_fan.items[kFanMoreGamesButton], kFanMoreGamesName, kFanMoreGamesZ);
 
-    m_fanItems[kFanMenuButton] = eng::MenuItemImage::create("Setting_Menu.png", "Setting_Menu.png",
-                                                            [this](eng::MenuItem*) { level_action(); });
-    m_fanMenus[kFanMenuButton] = addAlone(m_fanItems[kFanMenuButton], kFanMenuName, kFanMenuZ);
+    m_fan.items[kFanMenuButton] =
+        eng::MenuItemImage::create("Setting_Menu.png", "Setting_Menu.png", [this](eng::MenuItem*) { level_action(); });
+    m_fan.menus[kFanMenuButton] = addAlone(m_fan.items[kFanMenuButton], kFanMenuName, kFanMenuZ);
 
     // The pressed image stays the one of the build; a switch changes only the normal one.
     const char* soundImage = isSound == 0 ? "Setting_mute.png" : "Setting_Volume.png";
-    m_fanItems[kFanSoundButton] =
+    m_fan.items[kFanSoundButton] =
         eng::MenuItemImage::create(soundImage, soundImage, [this](eng::MenuItem*) { soundAction(); });
-    m_fanMenus[kFanSoundButton] = addAlone(m_fanItems[kFanSoundButton], kFanSoundName, kFanSoundZ);
+    m_fan.menus[kFanSoundButton] = addAlone(m_fan.items[kFanSoundButton], kFanSoundName, kFanSoundZ);
     applySoundSwitch(isSound != 0);
 
     // Hidden under the gear, which draws above them and takes the touches there.
@@ -162,22 +163,22 @@ void setting_panel::buildSettingFan() {
 }
 
 void setting_panel::Show_Panal() {
-    m_gearItem->setVisible(true);
-    for (eng::MenuItemImage* item : m_fanItems) item->setVisible(true);
+    m_fan.gearItem->setVisible(true);
+    for (eng::MenuItemImage* item : m_fan.items) item->setVisible(true);
 }
 
 void setting_panel::Hide_Panal() {
-    m_gearItem->setVisible(false);
-    for (eng::MenuItemImage* item : m_fanItems) item->setVisible(false);
+    m_fan.gearItem->setVisible(false);
+    for (eng::MenuItemImage* item : m_fan.items) item->setVisible(false);
 }
 
 void setting_panel::settingAction() {
-    if (m_gearItem->getNumberOfRunningActions() > 0) {
+    if (m_fan.gearItem->getNumberOfRunningActions() > 0) {
         return;
     }
     playTap();
-    m_gearMenu->setEnabled(false);
-    if (m_fanOpen) {
+    m_fan.gearMenu->setEnabled(false);
+    if (m_fan.open) {
         SettingOFF();
     } else {
         SettingON();
@@ -185,52 +186,53 @@ void setting_panel::settingAction() {
 }
 
 void setting_panel::SettingON() {
-    m_fanOpen = true;
+    m_fan.open = true;
     disbleAllButton();
-    m_gearItem->stopAllActions();
+    m_fan.gearItem->stopAllActions();
     pulseGear();
-    for (size_t i = 0; i < m_fanMenus.size(); ++i) {
-        m_fanMenus[i]->stopAllActions();
-        m_fanMenus[i]->runAction(eng::EaseBounceOut::create(eng::MoveTo::create(kFanMoveSeconds, m_fanPoints[i + 1])));
+    for (size_t i = 0; i < m_fan.menus.size(); ++i) {
+        m_fan.menus[i]->stopAllActions();
+        m_fan.menus[i]->runAction(
+            eng::EaseBounceOut::create(eng::MoveTo::create(kFanMoveSeconds, m_fan.points[i + 1])));
     }
     scheduleOnce([this](float) { enable_setting(); }, kGearRestSeconds, "enable_setting");
     scheduleOnce([this](float) { enableAllButton(); }, kGearRestSeconds, "enableAllButton");
 }
 
 void setting_panel::SettingOFF() {
-    m_fanOpen = false;
-    m_gearItem->stopAllActions();
-    m_gearItem->runAction(eng::Sequence::create(eng::RotateBy::create(kGearBusySeconds, 0.0f),
-                                                eng::CallFunc::create([this] { disbleAllButton(); })));
+    m_fan.open = false;
+    m_fan.gearItem->stopAllActions();
+    m_fan.gearItem->runAction(eng::Sequence::create(eng::RotateBy::create(kGearBusySeconds, 0.0f),
+                                                    eng::CallFunc::create([this] { disbleAllButton(); })));
     disbleAllButton();
     pulseGear();
-    for (eng::Menu* menu : m_fanMenus) {
+    for (eng::Menu* menu : m_fan.menus) {
         menu->stopAllActions();
-        menu->runAction(eng::EaseBackIn::create(eng::MoveTo::create(kFanMoveSeconds, m_fanPoints[0])));
+        menu->runAction(eng::EaseBackIn::create(eng::MoveTo::create(kFanMoveSeconds, m_fan.points[0])));
     }
     scheduleOnce([this](float) { enable_setting(); }, kGearRestSeconds, "enable_setting");
 }
 
 void setting_panel::pulseGear() {
-    m_gearItem->runAction(eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, 1.1f),
-                                                eng::ScaleTo::create(kPressSeconds, 1.0f)));
+    m_fan.gearItem->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, 1.1f), eng::ScaleTo::create(kPressSeconds, 1.0f)));
 }
 
 void setting_panel::enable_setting() {
-    m_gearMenu->setEnabled(true);
+    m_fan.gearMenu->setEnabled(true);
 }
 
 void setting_panel::enableAllButton() {
-    for (eng::Menu* menu : m_fanMenus) menu->setEnabled(true);
+    for (eng::Menu* menu : m_fan.menus) menu->setEnabled(true);
 }
 
 void setting_panel::disbleAllButton() {
-    for (eng::Menu* menu : m_fanMenus) menu->setEnabled(false);
+    for (eng::Menu* menu : m_fan.menus) menu->setEnabled(false);
 }
 
 void setting_panel::soundAction() {
     playTap();
-    eng::MenuItemImage* item = m_fanItems[kFanSoundButton];
+    eng::MenuItemImage* item = m_fan.items[kFanSoundButton];
     item->runAction(pressPulse());
     if (isSound == 1) {
         item->setNormalImage(eng::Sprite::create("Setting_mute.png"));
@@ -251,7 +253,7 @@ void setting_panel::MoreGames() {
 
 void setting_panel::level_action() {
     close_action();
-    m_fanItems[kFanMenuButton]->runAction(
+    m_fan.items[kFanMenuButton]->runAction(
         eng::Sequence::create(pressPulse(), eng::CallFunc::create([this] { ShowExitPopup(); })));
 }
 
@@ -259,10 +261,10 @@ void setting_panel::level_action() {
 // Exit popup
 
 void setting_panel::buildExitPopup() {
-    m_exitLayer = eng::Layer::create();
-    m_exitLayer->setName(kExitPopupName);
-    m_exitLayer->setScale(0.0f);
-    addChild(m_exitLayer, kExitPopupZ);
+    m_exit.layer = eng::Layer::create();
+    m_exit.layer->setName(kExitPopupName);
+    m_exit.layer->setScale(0.0f);
+    addChild(m_exit.layer, kExitPopupZ);
 
     const auto addButton = [this](const char* file, const eng::Vec2& position, int tag) {
         eng::Button* button = eng::Button::create(file);
@@ -270,7 +272,7 @@ void setting_panel::buildExitPopup() {
         button->setTag(tag);
         button->addTouchEventListener(
             [this](eng::Ref* sender, eng::Widget::TouchEventType type) { onButtonClick(sender, type); });
-        m_exitLayer->addChild(button, kExitButtonZ);
+        m_exit.layer->addChild(button, kExitButtonZ);
         return button;
     };
     // Big enough to cover the screen, so the activity below gets no touch while the popup shows.
@@ -282,15 +284,15 @@ void setting_panel::buildExitPopup() {
     eng::Sprite* text = eng::Sprite::create("Up_TextExitPopup.png");
     text->setPosition(512, 200);
     text->setScale(0.7f * Design_Scale);
-    m_exitLayer->addChild(text, kExitButtonZ);
+    m_exit.layer->addChild(text, kExitButtonZ);
 }
 
 void setting_panel::ShowExitPopup() {
     isExitPopupVisible = true;
     AdNetworkBridge::Hide_Banner();
     AdNetworkBridge::Show_BoxAD_Landscape_Right();
-    m_exitLayer->stopAllActions();
-    m_exitLayer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 1.0f));
+    m_exit.layer->stopAllActions();
+    m_exit.layer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 1.0f));
 }
 
 void setting_panel::HideExitPopup() {
@@ -304,8 +306,8 @@ void setting_panel::HideExitPopup() {
     isExitPopupVisible = false;
     AdNetworkBridge::Show_Banner_Bottom();
     AdNetworkBridge::Hide_BoxAD();
-    m_exitLayer->stopAllActions();
-    m_exitLayer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 0.0f));
+    m_exit.layer->stopAllActions();
+    m_exit.layer->runAction(eng::ScaleTo::create(kExitPopupSeconds, 0.0f));
 }
 
 void setting_panel::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType type) {
@@ -313,8 +315,8 @@ void setting_panel::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType 
         return;
     }
     playTap();
-    m_lastExitTag = static_cast<eng::Node*>(sender)->getTag();
-    switch (m_lastExitTag) {
+    m_exit.lastTag = static_cast<eng::Node*>(sender)->getTag();
+    switch (m_exit.lastTag) {
         case kExitYesTag:
             // isExitPopupVisible stays true: the next activity's first back key closes a popup that is not there.
             AdNetworkBridge::Show_Banner_Bottom();
@@ -353,7 +355,7 @@ void setting_panel::onKeyReleased(eng::KeyCode, eng::InputEvent*) {
 // Closing the level popup
 
 void setting_panel::close_action() {
-    if (m_dimMenu->getNumberOfRunningActions() > 0) {
+    if (m_popup.dimMenu->getNumberOfRunningActions() > 0) {
         return;
     }
     Resume_Value = false;
@@ -361,10 +363,10 @@ void setting_panel::close_action() {
     // Nothing in the game pauses the engine; this only undoes a pause that someone else made.
     eng::Director::getInstance()->resume();
     // The dim goes at once; its sound marks the close as under way.
-    m_dimMenu->setPosition(kDimRest);
-    m_dimMenu->runAction(SoundAction::create("popup_on.mp3", kCloseSoundSeconds));
-    m_card->setPositionX(m_card->getPositionX() + kClosePush);
-    m_buttonMenu->setPositionX(m_buttonMenu->getPositionX() + kClosePush);
+    m_popup.dimMenu->setPosition(kDimRest);
+    m_popup.dimMenu->runAction(SoundAction::create("popup_on.mp3", kCloseSoundSeconds));
+    m_popup.card->setPositionX(m_popup.card->getPositionX() + kClosePush);
+    m_popup.buttonMenu->setPositionX(m_popup.buttonMenu->getPositionX() + kClosePush);
 }
 
 void setting_panel::play_action() {

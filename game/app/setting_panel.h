@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Types.h"
@@ -15,17 +16,18 @@ class Menu;
 class MenuItem;
 class MenuItemImage;
 class ParticleSystemQuad;
-class ProgressTimer;
 class Scene;
 class Sprite;
 }  // namespace eng
 
 class More_Game;
+class Panel_Hud;
 
 // The popup and control layer every activity puts on top of itself: the settings gear with its fan (menu, sound,
 // more games), the exit popup, the level popup (pause, level complete, level failed) with its navigation, the
-// banner of a newly unlocked mini-game, the mini-game heads-up display (four hearts, coins, countdown), its own
-// more-games layer and the activity's back key. One panel belongs to one activity scene and dies with it.
+// banner of a newly unlocked mini-game, the mini-game heads-up display (four hearts, coins, countdown; shown by
+// Panel_Hud), its own more-games layer and the activity's back key. One panel belongs to one activity scene and dies
+// with it.
 //
 // An activity writes its settings-fan layout into how_open (2 top-right column, 3 top-right row, 4 no fan) just
 // before it creates the panel, adds it to its own layer and keeps it in its panel global:
@@ -171,50 +173,50 @@ private:
     void MiniGame_Timer_start();
     void showCountdown();
     void stopCountdown();
-    void emptyHeart(int heart);
     void openFailedPopupSoon();
 
     More_Game* m_moreGames = nullptr;
     bool m_backKeyIgnored = false;
 
-    // Fan.
-    std::array<eng::Vec2, 4> m_fanPoints{};  // gear, then fan buttons 1..3
-    eng::MenuItemImage* m_gearItem = nullptr;
-    eng::Menu* m_gearMenu = nullptr;
-    std::array<eng::MenuItemImage*, 3> m_fanItems{};  // menu, sound, more games
-    std::array<eng::Menu*, 3> m_fanMenus{};
-    bool m_fanOpen = false;
+    // The gear and its fan.
+    struct Fan {
+        std::array<eng::Vec2, 4> points{};  // gear, then fan buttons 1..3
+        eng::MenuItemImage* gearItem = nullptr;
+        eng::Menu* gearMenu = nullptr;
+        std::array<eng::MenuItemImage*, 3> items{};  // menu, sound, more games
+        std::array<eng::Menu*, 3> menus{};
+        bool open = false;
+    };
+    struct ExitPopup {
+        eng::Layer* layer = nullptr;
+        int lastTag = 0;
+    };
+    // The level popup's card, the dim under it and its buttons, shared by the pause, complete and failed popups.
+    struct LevelPopup {
+        eng::Menu* dimMenu = nullptr;
+        eng::Sprite* card = nullptr;
+        eng::Sprite* title = nullptr;
+        eng::Sprite* scoreBack = nullptr;
+        eng::Sprite* failedHeart = nullptr;
+        eng::Sprite* scoreText = nullptr;
+        std::array<eng::Sprite*, 3> starBacks{};
+        std::array<eng::Sprite*, 3> starFills{};
+        eng::Label* coinFigure = nullptr;
+        eng::Menu* buttonMenu = nullptr;
+        std::array<eng::MenuItemImage*, kPopupButtonCount> buttons{};
+    };
+    struct UnlockBanner {
+        eng::Sprite* card = nullptr;
+        eng::Label* message = nullptr;
+    };
 
-    // Exit popup.
-    eng::Layer* m_exitLayer = nullptr;
-    int m_lastExitTag = 0;
-
-    // Level popup.
-    eng::Menu* m_dimMenu = nullptr;
-    eng::Sprite* m_card = nullptr;
-    eng::Sprite* m_title = nullptr;
-    eng::Sprite* m_scoreBack = nullptr;
-    eng::Sprite* m_failedHeart = nullptr;
-    eng::Sprite* m_scoreText = nullptr;
-    std::array<eng::Sprite*, 3> m_starBacks{};
-    std::array<eng::Sprite*, 3> m_starFills{};
-    eng::Label* m_coinFigure = nullptr;
-    eng::Menu* m_buttonMenu = nullptr;
-    std::array<eng::MenuItemImage*, kPopupButtonCount> m_popupButtons{};
-
-    // Unlock banner.
-    eng::Sprite* m_bannerCard = nullptr;
-    eng::Label* m_bannerMessage = nullptr;
+    Fan m_fan;
+    ExitPopup m_exit;
+    LevelPopup m_popup;
+    UnlockBanner m_banner;
 
     // A running delay on it means a navigation is under way.
     eng::Sprite* m_navigationLock = nullptr;
 
-    // Heads-up display; hearts by number 1..4 (index 0 unused).
-    eng::Layer* m_hudLayer = nullptr;
-    eng::Sprite* m_heartPanel = nullptr;
-    std::array<eng::ProgressTimer*, 5> m_heartFills{};
-    eng::Sprite* m_coinPanel = nullptr;
-    eng::Label* m_coinLabel = nullptr;
-    eng::Sprite* m_timerPanel = nullptr;
-    eng::Label* m_timerLabel = nullptr;
+    std::unique_ptr<Panel_Hud> m_hud;
 };

@@ -74,7 +74,7 @@ void setting_panel::Level_Popup_Button_Action() {
         return;
     }
     close_action();
-    eng::MenuItemImage* menu = m_popupButtons[static_cast<size_t>(indexOf(PopupButton::Menu))];
+    eng::MenuItemImage* menu = m_popup.buttons[static_cast<size_t>(indexOf(PopupButton::Menu))];
     menu->runAction(eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, 0.9f),
                                           eng::ScaleTo::create(kPressSeconds, 1.0f),
                                           eng::CallFunc::create([this] { ShowExitPopup(); })));

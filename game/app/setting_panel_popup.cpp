@@ -81,43 +81,43 @@ void setting_panel::buildLevelPopup() {
     eng::MenuItemImage* dim = eng::MenuItemImage::create("Transparent_Bg.png", "Transparent_Bg.png");
     dim->setName(kDimName);
     dim->setScale(kDimScale);
-    m_dimMenu = eng::Menu::createWithItem(dim);
-    m_dimMenu->setPosition(kDimRest);
-    addChild(m_dimMenu);
+    m_popup.dimMenu = eng::Menu::createWithItem(dim);
+    m_popup.dimMenu->setPosition(kDimRest);
+    addChild(m_popup.dimMenu);
 
-    m_card = eng::Sprite::create("Screen_popup.png");
-    m_card->setName(kCardName);
-    m_card->setPosition(Park_Position);
-    addChild(m_card);
+    m_popup.card = eng::Sprite::create("Screen_popup.png");
+    m_popup.card->setName(kCardName);
+    m_popup.card->setPosition(Park_Position);
+    addChild(m_popup.card);
 
-    m_title = cardPiece(m_card, "Level_complete_txt.png", 1);
-    m_title->setName(kTitleName);
-    m_scoreBack = cardPiece(m_card, "Screen_score_back.png", 1);
-    m_failedHeart = cardPiece(m_card, "Screen_failed_heart.png", 1);
-    m_scoreText = cardPiece(m_card, "Screen_score_txt.png", 1);
+    m_popup.title = cardPiece(m_popup.card, "Level_complete_txt.png", 1);
+    m_popup.title->setName(kTitleName);
+    m_popup.scoreBack = cardPiece(m_popup.card, "Screen_score_back.png", 1);
+    m_popup.failedHeart = cardPiece(m_popup.card, "Screen_failed_heart.png", 1);
+    m_popup.scoreText = cardPiece(m_popup.card, "Screen_score_txt.png", 1);
 
-    for (size_t i = 0; i < m_starBacks.size(); ++i) {
-        eng::Sprite* back = cardPiece(m_card, "Star_back.png", 0);
+    for (size_t i = 0; i < m_popup.starBacks.size(); ++i) {
+        eng::Sprite* back = cardPiece(m_popup.card, "Star_back.png", 0);
         back->setPosition(kStarSlotPoints[i]);
         eng::Sprite* fill = eng::Sprite::create("Star_fill.png");
         fill->setName(starFillName(static_cast<int>(i) + 1));
         fill->setPosition(back->getContentSize().width / 2, back->getContentSize().height / 2);
         fill->setScale(0.0f);
         back->addChild(fill);
-        m_starBacks[i] = back;
-        m_starFills[i] = fill;
+        m_popup.starBacks[i] = back;
+        m_popup.starFills[i] = fill;
     }
-    m_starBacks[0]->setRotation(-kSideStarTilt);
-    m_starBacks[0]->setScale(kSideStarScale);
-    m_starBacks[2]->setRotation(kSideStarTilt);
-    m_starBacks[2]->setScale(kSideStarScale);
+    m_popup.starBacks[0]->setRotation(-kSideStarTilt);
+    m_popup.starBacks[0]->setScale(kSideStarScale);
+    m_popup.starBacks[2]->setRotation(kSideStarTilt);
+    m_popup.starBacks[2]->setScale(kSideStarScale);
 
     // The coins at the time the panel was built; every payment (coin_add) brings it up to date.
     const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
-    m_coinFigure = eng::Label::createWithBMFont("font.fnt", std::to_string(coins), eng::TextHAlignment::Left);
-    m_coinFigure->setName(kCoinFigureName);
-    m_coinFigure->setBMFontSize(kCoinFigureSize);
-    m_card->addChild(m_coinFigure, 1);
+    m_popup.coinFigure = eng::Label::createWithBMFont("font.fnt", std::to_string(coins), eng::TextHAlignment::Left);
+    m_popup.coinFigure->setName(kCoinFigureName);
+    m_popup.coinFigure->setBMFontSize(kCoinFigureSize);
+    m_popup.card->addChild(m_popup.coinFigure, 1);
 }
 
 void setting_panel::buildPopupButtons() {
@@ -141,34 +141,34 @@ void setting_panel::buildPopupButtons() {
             eng::MenuItemImage::create(entry.file, entry.file, [this, action](eng::MenuItem*) { (this->*action)(); });
         item->setName(popupButtonName(entry.button));
         item->setPosition(Park_Position);
-        m_popupButtons[static_cast<size_t>(indexOf(entry.button))] = item;
+        m_popup.buttons[static_cast<size_t>(indexOf(entry.button))] = item;
         items.push_back(item);
     }
-    m_buttonMenu = eng::Menu::createWithArray(items);
-    m_buttonMenu->setPosition(kScreenCentre);
-    addChild(m_buttonMenu, 1);
+    m_popup.buttonMenu = eng::Menu::createWithArray(items);
+    m_popup.buttonMenu->setPosition(kScreenCentre);
+    addChild(m_popup.buttonMenu, 1);
 }
 
 void setting_panel::buildUnlockBanner() {
-    m_bannerCard = eng::Sprite::create("Screen_popup.png");
-    m_bannerCard->setName(kBannerName);
-    m_bannerCard->setPosition(kBannerRest);
-    addChild(m_bannerCard);
+    m_banner.card = eng::Sprite::create("Screen_popup.png");
+    m_banner.card->setName(kBannerName);
+    m_banner.card->setPosition(kBannerRest);
+    addChild(m_banner.card);
 
     eng::Label* heading = eng::Label::createWithTTF("congratulation", kPanelFont, kBannerTextSize, eng::Size::ZERO,
                                                     eng::TextHAlignment::Center, eng::TextVAlignment::Center);
     heading->setTextColor(kPanelTextColour);
     heading->setPosition(kBannerHeadingPoint);
-    m_bannerCard->addChild(heading);
+    m_banner.card->addChild(heading);
 
-    m_bannerMessage =
-        eng::Label::createWithTTF(unlockBannerText(2), kPanelFont, kBannerTextSize, eng::Size(kBannerTextWidth, 0),
-                                  eng::TextHAlignment::Center, eng::TextVAlignment::Center);
-    m_bannerMessage->setName(kBannerMessageName);
-    m_bannerMessage->setTextColor(kPanelTextColour);
-    const eng::Size card = m_bannerCard->getContentSize();
-    m_bannerMessage->setPosition(card.width / 2, card.height / 2);
-    m_bannerCard->addChild(m_bannerMessage);
+    m_banner.message = eng::Label::createWithTTF(unlockBannerText(2), kPanelFont, kBannerTextSize,
+                                                 eng::Size(kBannerTextWidth, 0), eng::TextHAlignment::Center,
+                                                 eng::TextVAlignment::Center);
+    m_banner.message->setName(kBannerMessageName);
+    m_banner.message->setTextColor(kPanelTextColour);
+    const eng::Size card = m_banner.card->getContentSize();
+    m_banner.message->setPosition(card.width / 2, card.height / 2);
+    m_banner.card->addChild(m_banner.message);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -179,39 +179,39 @@ void setting_panel::Set_btn_position(int popupMode) {
     // A closed popup does not restart it: the countdown waits for the activity's next slide-in.
     stopCountdown();
 
-    m_dimMenu->setPosition(kScreenCentre);
-    m_buttonMenu->setPosition(kScreenCentre);
+    m_popup.dimMenu->setPosition(kScreenCentre);
+    m_popup.buttonMenu->setPosition(kScreenCentre);
     for (PopupButton button :
          {PopupButton::Replay, PopupButton::Menu, PopupButton::Next, PopupButton::Play, PopupButton::Home}) {
-        m_popupButtons[static_cast<size_t>(indexOf(button))]->setPosition(Park_Position);
+        m_popup.buttons[static_cast<size_t>(indexOf(button))]->setPosition(Park_Position);
     }
-    m_failedHeart->setPosition(Park_Position);
-    for (eng::Sprite* back : m_starBacks) back->setPosition(Park_Position);
-    m_scoreBack->setPosition(Park_Position);
-    m_scoreBack->setVisible(true);
-    m_scoreText->setVisible(true);
-    m_coinFigure->setVisible(true);
+    m_popup.failedHeart->setPosition(Park_Position);
+    for (eng::Sprite* back : m_popup.starBacks) back->setPosition(Park_Position);
+    m_popup.scoreBack->setPosition(Park_Position);
+    m_popup.scoreBack->setVisible(true);
+    m_popup.scoreText->setVisible(true);
+    m_popup.coinFigure->setVisible(true);
 
     switch (popupMode) {
         case kPausePopup:
             Resume_Value = true;
             setTitle("Level_pause_txt.png");
-            m_card->setPosition(kScreenCentre);
-            m_scoreBack->setPosition(330, 260);
-            m_scoreText->setPosition(328, 292);
-            m_coinFigure->setPosition(322, 226);
+            m_popup.card->setPosition(kScreenCentre);
+            m_popup.scoreBack->setPosition(330, 260);
+            m_popup.scoreText->setPosition(328, 292);
+            m_popup.coinFigure->setPosition(322, 226);
             placePopupButtons(kPausePopup);
             break;
         case kLevelFailedPopup:
-            m_scoreBack->setVisible(false);
-            m_scoreText->setVisible(false);
-            m_coinFigure->setVisible(false);
+            m_popup.scoreBack->setVisible(false);
+            m_popup.scoreText->setVisible(false);
+            m_popup.coinFigure->setVisible(false);
             setTitle("Level_failed_txt.png");
-            m_card->setPosition(kScreenCentre);
-            m_scoreBack->setPosition(330, 220);
-            m_failedHeart->setPosition(314, 320);
-            m_scoreText->setPosition(328, 250);
-            m_coinFigure->setPosition(322, 190);
+            m_popup.card->setPosition(kScreenCentre);
+            m_popup.scoreBack->setPosition(330, 220);
+            m_popup.failedHeart->setPosition(314, 320);
+            m_popup.scoreText->setPosition(328, 250);
+            m_popup.coinFigure->setPosition(322, 190);
             placePopupButtons(kLevelFailedPopup);
             break;
         case kLevelCompletePopup: {
@@ -241,22 +241,22 @@ void setting_panel::Set_btn_position(int popupMode) {
 void setting_panel::placePopupButtons(int popupMode) {
     const PopupButtonPlaces places = popupButtonPlaces(popupMode, which_level);
     for (size_t i = 0; i < places.size(); ++i) {
-        m_popupButtons[i]->setPosition(places[i] ? toVec(*places[i]) : Park_Position);
+        m_popup.buttons[i]->setPosition(places[i] ? toVec(*places[i]) : Park_Position);
     }
 }
 
 void setting_panel::setTitle(const char* texture) {
-    m_title->setPosition(kTitlePoint);
-    m_title->setTexture(texture);
+    m_popup.title->setPosition(kTitlePoint);
+    m_popup.title->setTexture(texture);
 }
 
 void setting_panel::minigame_popup_entry() {
     if (const char* text = unlockBannerText(which_level)) {
-        m_bannerMessage->setString(text);
+        m_banner.message->setString(text);
     }
-    m_bannerCard->stopAllActions();
-    m_bannerCard->setPosition(kBannerAbove);
-    m_bannerCard->runAction(eng::Sequence::create(
+    m_banner.card->stopAllActions();
+    m_banner.card->setPosition(kBannerAbove);
+    m_banner.card->runAction(eng::Sequence::create(
         eng::DelayTime::create(kBannerWaitSeconds), eng::MoveTo::create(kBannerSlideSeconds, kScreenCentre),
         eng::DelayTime::create(kBannerShowSeconds), eng::MoveTo::create(kBannerSlideSeconds, kBannerGone),
         eng::CallFunc::create([this] { open_complete_popup(); })));
@@ -264,16 +264,16 @@ void setting_panel::minigame_popup_entry() {
 
 void setting_panel::open_complete_popup() {
     coin_add(drawLevelCoins(eng::randomEngine()));
-    m_card->setPosition(kScreenCentre);
-    m_scoreBack->setPosition(330, 220);
+    m_popup.card->setPosition(kScreenCentre);
+    m_popup.scoreBack->setPosition(330, 220);
     Popup_Star_Count = drawLevelStars(eng::randomEngine());
     if (popupDrawsStars(which_level)) {
         display_star(Popup_Star_Count);
     }
-    for (size_t i = 0; i < m_starBacks.size(); ++i) m_starBacks[i]->setPosition(kStarSlotPoints[i]);
+    for (size_t i = 0; i < m_popup.starBacks.size(); ++i) m_popup.starBacks[i]->setPosition(kStarSlotPoints[i]);
     setTitle("Level_complete_txt.png");
-    m_scoreText->setPosition(328, 250);
-    m_coinFigure->setPosition(322, 190);
+    m_popup.scoreText->setPosition(328, 250);
+    m_popup.coinFigure->setPosition(322, 190);
     placePopupButtons(kLevelCompletePopup);
 
     // Dies with the panel: leaving within the second asks for no interstitial.
@@ -288,9 +288,9 @@ void setting_panel::ShowStartAD() {
 void setting_panel::display_star(int count) {
     const int stars = clampStarCount(count);
     for (int i = 0; i < stars; ++i) {
-        m_starFills[static_cast<size_t>(i)]->runAction(eng::Sequence::create(
-            eng::DelayTime::create(kStarStepSeconds * static_cast<float>(i + 1)),
-            eng::Spawn::create(eng::ScaleTo::create(kStarGrowSeconds, 1.0f),
-                               SoundAction::create("Pickup_Coin.mp3", kStarGrowSeconds))));
+        m_popup.starFills[static_cast<size_t>(i)]->runAction(
+            eng::Sequence::create(eng::DelayTime::create(kStarStepSeconds * static_cast<float>(i + 1)),
+                                  eng::Spawn::create(eng::ScaleTo::create(kStarGrowSeconds, 1.0f),
+                                                     SoundAction::create("Pickup_Coin.mp3", kStarGrowSeconds))));
     }
 }

@@ -14,6 +14,7 @@
 #include "game/bubble/BubbleSnap.h"
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Tags.h"
 #include "game/bubble/CommonUtiles.h"
 
@@ -71,7 +72,7 @@ void Bubble_Cats::placeCats() {
 }
 
 void Bubble_Cats::catHitProcess(int cell, eng::Vec2 pos) {
-    if (!m_host.isLevelGame() || cell < 0) return;
+    if (!m_host.getMode().hasCats || cell < 0) return;
     int slot = -1;
     for (int i = 0; i < Bubble_Tags::kCatSlots; ++i) {
         const auto& pair = m_state.catCells[at(i)];
@@ -83,7 +84,7 @@ void Bubble_Cats::catHitProcess(int cell, eng::Vec2 pos) {
     if (slot < 0) return;
     m_state.catCells[at(slot)] = {-1, -1};
 
-    const eng::Vec2 counter = m_host.getCatIcon() != nullptr ? m_host.getCatIcon()->getPosition() : pos;
+    const eng::Vec2 counter = m_state.catIcon != nullptr ? m_state.catIcon->getPosition() : pos;
     eng::Sprite* flying = CommonUtiles::newSpriteWidth("icon_cat.png", pos.x, pos.y, &m_host.layer(), 6, true, 1.0f);
     flying->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.5f), eng::MoveTo::create(pos.distance(counter) / (400.0f * fScaleX), counter),
@@ -143,7 +144,7 @@ void Bubble_Cats::buildBoss() {
     m_state.bossCoverSprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::ScaleTo::create(0.2f, coverScale * 0.9f), eng::ScaleTo::create(0.2f, coverScale))));
 
-    if (eng::Sprite* bar = m_host.getTopBar()) {
+    if (eng::Sprite* bar = m_field.topBar) {
         const int points = std::min(m_state.bossMaxLife, kMaxHitPoints);
         for (int i = 0; i < points; ++i) {
             const float x =
@@ -180,7 +181,7 @@ void Bubble_Cats::buildBoss() {
 }
 
 void Bubble_Cats::onBoardDescended() {
-    if (!m_host.isLevelGame() || !m_state.isBossLevel || m_state.bossAlarmShown) return;
+    if (!m_host.getMode().hasCats || !m_state.isBossLevel || m_state.bossAlarmShown) return;
     if (m_field.geometry.gridTopY >= winSize.height + 200.0f * fScaleX) return;
     m_state.bossActive = true;
     m_state.bossAlarmShown = true;
@@ -233,7 +234,7 @@ void Bubble_Cats::turnHitMark(int i) {
     eng::Sprite* full = m_hitMarks[at(i)];
     full->setVisible(false);
     m_hitMarksEmpty[at(i)]->setVisible(true);
-    const eng::Vec2 where = m_host.getTopBar()->getNodeToParentTransform().transformPoint(full->getPosition());
+    const eng::Vec2 where = m_field.topBar->getNodeToParentTransform().transformPoint(full->getPosition());
     eng::Sprite* flash = burst("effect_1.png", where, 0.1f, 4);
     flash->runAction(eng::Sequence::create(eng::ScaleBy::create(0.1f, 10.0f), eng::ScaleBy::create(0.1f, 0.8f),
                                            eng::RemoveSelf::create()));

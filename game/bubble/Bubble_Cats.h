@@ -6,6 +6,7 @@
 #include "game/bubble/Bubble_Tags.h"
 
 namespace eng {
+class Label;
 class Node;
 class Sprite;
 }  // namespace eng
@@ -23,8 +24,11 @@ public:
     static constexpr int kCoinBallPay = 5;
     static constexpr int kMaxHitPoints = 3;
 
-    // The cats of a level and its boss (level game only).
+    // The cats of a level, their counter and the boss (level game only).
     struct State {
+        eng::Sprite* catIcon = nullptr;  // where freed cats fly to
+        eng::Label* catFreedLabel = nullptr;
+        eng::Label* catTotalLabel = nullptr;
         std::array<std::array<int, 2>, Bubble_Tags::kCatSlots> catCells{};  // (row, column), (-1, -1) for none
         int catTotal = 0;
         int catFreed = 0;

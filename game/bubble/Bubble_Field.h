@@ -23,6 +23,8 @@ public:
     float readyCenterY = 0.0f;
     eng::Vec2 currentBallPos;
     eng::Vec2 nextBallPos;
+    eng::Sprite* topBar = nullptr;       // the level game's bar the board hangs from; it sinks with the board
+    eng::Sprite* warningLine = nullptr;  // blinks at the lose line while the lowest ball is near it
 
     eng::Vec2 getBallPosition(int row, int column) const;
     eng::Vec2 cellPosition(int cell) const;

@@ -31,35 +31,6 @@ constexpr int kRadialFullSteps = 900;
 // The ready drop and the fast drop move at this many fScaleN units a second.
 constexpr float kDropSpeed = 250.0f;
 
-const Bubble_Table kLevelTable{
-    .levelGame = true,
-    .panelGlobal = &BS_Setting,
-    .shopGlobal = &Power_Popup,
-    .hideBanner = true,
-    .readyDelay = 0.0f,
-    .readyOvershootBalls = 1,
-    .celebrationDelay = 0.5f,
-    .scoreBarX = 443.0f,
-    .scoreBarFactor = 0.55f,
-    .starFactor = 0.8f,
-    .shopButtonDesign = {492.0f, 858.0f},
-    .powerButtonDesign = {545.0f, 858.0f},
-};
-const Bubble_Table kChallengeTable{
-    .levelGame = false,
-    .panelGlobal = &BSM_Setting,
-    .shopGlobal = &Power_Popup_Mini,
-    .hideBanner = false,
-    .readyDelay = 1.0f,
-    .readyOvershootBalls = 3,
-    .celebrationDelay = 1.5f,
-    .scoreBarX = 450.0f,
-    .scoreBarFactor = 0.5f,
-    .starFactor = 0.7f,
-    .shopButtonDesign = {520.0f, 858.0f},
-    .powerButtonDesign = {575.0f, 858.0f},
-};
-
 Screen_Template::Options bubbleOptions() {
     Screen_Template::Options options;
     options.squeeze = Screen_Template::Squeeze::YAboutCentre;
@@ -79,17 +50,6 @@ std::string formatInt(int value) {
 
 float widthScale() {
     return fScaleX * fScaleRetina;
-}
-
-// Level bands of the descent step, in fScaleX units.
-float descentStepFor(int level) {
-    if (level <= 20) return 0.4f;
-    if (level <= 40) return 0.6f;
-    if (level <= 60) return 0.7f;
-    if (level <= 80) return 0.9f;
-    if (level <= 100) return 1.0f;
-    if (level <= 120) return 1.05f;
-    return 1.1f;
 }
 
 struct BossBand {
@@ -116,17 +76,9 @@ eng::Vec2 designPoint(eng::Vec2 point) {
 
 }  // namespace
 
-const Bubble_Table& bubbleLevelTable() {
-    return kLevelTable;
-}
-
-const Bubble_Table& bubbleChallengeTable() {
-    return kChallengeTable;
-}
-
-Bubble_Game::Bubble_Game(const Bubble_Table& table)
+Bubble_Game::Bubble_Game(const Bubble_Mode& mode)
     : Screen_Template(bubbleOptions()),
-      m_table(table),
+      m_mode(mode),
       m_cats(std::make_unique<Bubble_Cats>(m_field, asHost())),
       m_specials(std::make_unique<Bubble_Specials>(m_field, asHost(), *m_cats)),
       m_items(std::make_unique<Bubble_Items>(m_field, asHost(), *m_specials, *m_cats)) {
@@ -134,11 +86,11 @@ Bubble_Game::Bubble_Game(const Bubble_Table& table)
 }
 
 Bubble_Game::~Bubble_Game() {
-    if (*m_table.panelGlobal == m_panel) {
-        *m_table.panelGlobal = nullptr;
+    if (*m_mode.panelGlobal == m_panel) {
+        *m_mode.panelGlobal = nullptr;
     }
-    if (*m_table.shopGlobal == m_shop) {
-        *m_table.shopGlobal = nullptr;
+    if (*m_mode.shopGlobal == m_shop) {
+        *m_mode.shopGlobal = nullptr;
     }
 }
 
@@ -160,13 +112,13 @@ void Bubble_Game::buildContent() {
     if (m_panel != nullptr) {
         addChild(m_panel, 99);
     }
-    *m_table.panelGlobal = m_panel;
+    *m_mode.panelGlobal = m_panel;
     m_shop = eng::create<Power_Purchase_Screen>();
     if (m_shop != nullptr) {
         addChild(m_shop, 100);
     }
-    *m_table.shopGlobal = m_shop;
-    if (m_table.hideBanner) {
+    *m_mode.shopGlobal = m_shop;
+    if (m_mode.hideBanner) {
         AdNetworkBridge::Hide_Banner();
     }
 
@@ -185,10 +137,10 @@ void Bubble_Game::buildContent() {
     buildDisplay();
     buildBoardSprites();
     saveKeyValue("int", "target_score", m_play.targetScore, false, 0.0);
-    if (m_table.levelGame) {
+    if (m_mode.hasCats) {
         m_cats->buildBoss();
         m_cats->placeCats();
-        m_catTotalLabel->setString(formatInt(catState().catTotal));
+        catState().catTotalLabel->setString(formatInt(catState().catTotal));
     }
     dealFirstBalls();
     buildBottom();
@@ -199,14 +151,14 @@ void Bubble_Game::buildContent() {
 
 void Bubble_Game::getValue() {
     eng::Settings& store = eng::Settings::getInstance();
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         m_play.currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
         m_play.highScore = store.getInt("highscore" + std::to_string(m_play.currentLevel), 0);
         store.setInt("mapcenter_level", m_play.currentLevel);
     } else {
         m_play.challengeHighScore = store.getInt("challenge_highscore", 0);
-        m_play.shotsLeft = 100;
     }
+    m_play.shotsLeft = m_mode.shotLimit;
     m_play.completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
     m_play.coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
     m_play.characterNumber = store.getInt("character_id", 0) + 1;
@@ -225,7 +177,7 @@ void Bubble_Game::setGeometry() {
 }
 
 void Bubble_Game::loadBoard() {
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         m_field.board.loadLevel(m_play.currentLevel);
         if (catState().isBossLevel) {
             m_field.board.setBall(5, kBallStoneFirst);
@@ -248,7 +200,7 @@ void Bubble_Game::buildBoardSprites() {
             continue;
         }
         m_field.addBallSprite(cell, value);
-        if (m_table.levelGame) {
+        if (m_mode.playsMapLevel) {
             m_play.targetScore += 7;
         }
     }
@@ -257,37 +209,38 @@ void Bubble_Game::buildBoardSprites() {
 void Bubble_Game::buildDisplay() {
     const float winW = winSize.width;
     const float winH = winSize.height;
-    if (m_table.levelGame) {
+    if (m_mode.backgroundOnDesignCentre) {
         CommonUtiles::newBgSprite("bg_game.png", 512.0f, 384.0f, this, 0);
     } else {
         CommonUtiles::newBgSprite("bg_game.png", winW / 2.0f, winH / 2.0f, this, 0);
     }
     buildInfoPad();
 
-    m_checkMark = CommonUtiles::newSpriteWidth("icon_check.png", 0.0f, 12.0f * fScaleX - i5Width, this, 12, true, 0.5f);
-    m_checkMark->setVisible(false);
+    itemState().checkMark =
+        CommonUtiles::newSpriteWidth("icon_check.png", 0.0f, 12.0f * fScaleX - i5Width, this, 12, true, 0.5f);
+    itemState().checkMark->setVisible(false);
     buildItemBar();
-    m_checkMark->setPositionX(m_itemButtons[0]->getPositionX());
+    itemState().checkMark->setPositionX(itemState().itemButtons[0]->getPositionX());
 
-    if (m_table.levelGame) {
-        m_topBar = CommonUtiles::newSpriteWidth(
+    if (m_mode.hasCats) {
+        m_field.topBar = CommonUtiles::newSpriteWidth(
             "top_ball_pad.png", winW / 2.0f,
             m_field.geometry.gridTopY + m_field.geometry.ballSize / 2.0f - 4.0f * fScaleX, this, 1, true, 1.0f);
-        m_topBar->setAnchorPoint({0.5f, 0.0f});
+        m_field.topBar->setAnchorPoint({0.5f, 0.0f});
     }
-    m_warningLine =
+    m_field.warningLine =
         CommonUtiles::newSpriteWidth("dead_line.png", winW / 2.0f, m_field.shooterLineY, this, 0, true, 1.0f);
-    m_warningLine->setVisible(false);
-    m_warningLine->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::FadeOut::create(0.2f), eng::DelayTime::create(0.3f), eng::FadeIn::create(0.2f),
-                              eng::DelayTime::create(0.3f))));
+    m_field.warningLine->setVisible(false);
+    m_field.warningLine->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::FadeOut::create(0.2f), eng::DelayTime::create(0.3f),
+                                                         eng::FadeIn::create(0.2f), eng::DelayTime::create(0.3f))));
 
-    m_swapArrow =
+    m_shooter.swapArrow =
         CommonUtiles::newSpriteWidth("arrow1.png", m_field.nextBallPos.x, m_field.nextBallPos.y, this, 2, true, 1.4f);
-    m_swapArrow->runAction(eng::RepeatForever::create(eng::RotateBy::create(3.0f, -360.0f)));
+    m_shooter.swapArrow->runAction(eng::RepeatForever::create(eng::RotateBy::create(3.0f, -360.0f)));
 
-    m_cannon = CommonUtiles::newBgSprite("Canon_Move.png", 514.0f, 113.0f - i5Width, this, 2);
-    m_cannon->setAnchorPoint({0.5f, 0.0f});
+    m_shooter.cannon = CommonUtiles::newBgSprite("Canon_Move.png", 514.0f, 113.0f - i5Width, this, 2);
+    m_shooter.cannon->setAnchorPoint({0.5f, 0.0f});
 }
 
 void Bubble_Game::buildInfoPad() {
@@ -305,30 +258,30 @@ void Bubble_Game::buildInfoPad() {
     m_coinLabel->setPosition(216.0f, 876.0f + i5Width);
     addChild(m_coinLabel, 6);
 
-    if (m_table.levelGame) {
+    if (m_mode.hasCats) {
         eng::Sprite* catPad = CommonUtiles::newSpriteWidth("top_cat_pad.png", 250.0f * fScaleX, padY, this, 6, true,
                                                            0.8f);
         catPad->setScaleX(catPad->getScaleX() * 0.75f);
-        m_catIcon = CommonUtiles::newSpriteWidth("icon_cat.png", 180.0f * fScaleX, padY, this, 6, true, 0.6f);
+        catState().catIcon = CommonUtiles::newSpriteWidth("icon_cat.png", 180.0f * fScaleX, padY, this, 6, true, 0.6f);
         CommonUtiles::newSpriteWidth("slash.png", 250.0f * fScaleX, padY, this, 6, true, 0.8f);
         const float labelY = winH - 12.0f * fScaleX + 125.0f + i5Width;
-        m_catFreedLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catFreed));
-        m_catFreedLabel->setScale(widthScale() * 0.6f);
-        m_catFreedLabel->setPosition(225.0f * fScaleX, labelY);
-        addChild(m_catFreedLabel, 6);
-        m_catTotalLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catTotal));
-        m_catTotalLabel->setScale(widthScale() * 0.6f);
-        m_catTotalLabel->setPosition(270.0f * fScaleX, labelY);
-        addChild(m_catTotalLabel, 6);
+        catState().catFreedLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catFreed));
+        catState().catFreedLabel->setScale(widthScale() * 0.6f);
+        catState().catFreedLabel->setPosition(225.0f * fScaleX, labelY);
+        addChild(catState().catFreedLabel, 6);
+        catState().catTotalLabel = eng::Label::createWithBMFont("white.fnt", formatInt(catState().catTotal));
+        catState().catTotalLabel->setScale(widthScale() * 0.6f);
+        catState().catTotalLabel->setPosition(270.0f * fScaleX, labelY);
+        addChild(catState().catTotalLabel, 6);
     } else {
-        m_scoreLabel = eng::Label::createWithBMFont("font.fnt", "Score=0");
-        m_scoreLabel->setScale(widthScale() * 0.25f);
-        m_scoreLabel->setPosition(220.0f * fScaleX, 854.0f + i5Width);
-        addChild(m_scoreLabel, 6);
-        m_shotsLabel = eng::Label::createWithBMFont("white.fnt", formatInt(m_play.shotsLeft));
-        m_shotsLabel->setScale(widthScale() * 0.5f);
-        m_shotsLabel->setPosition(m_field.nextBallPos.x, m_field.nextBallPos.y - 35.0f * fScaleX + 130.0f);
-        addChild(m_shotsLabel, 6);
+        m_scoreboard.scoreLabel = eng::Label::createWithBMFont("font.fnt", "Score=0");
+        m_scoreboard.scoreLabel->setScale(widthScale() * 0.25f);
+        m_scoreboard.scoreLabel->setPosition(220.0f * fScaleX, 854.0f + i5Width);
+        addChild(m_scoreboard.scoreLabel, 6);
+        m_scoreboard.shotsLabel = eng::Label::createWithBMFont("white.fnt", formatInt(m_play.shotsLeft));
+        m_scoreboard.shotsLabel->setScale(widthScale() * 0.5f);
+        m_scoreboard.shotsLabel->setPosition(m_field.nextBallPos.x, m_field.nextBallPos.y - 35.0f * fScaleX + 130.0f);
+        addChild(m_scoreboard.shotsLabel, 6);
     }
     buildScoreBar(padY);
 
@@ -342,23 +295,24 @@ void Bubble_Game::buildInfoPad() {
 }
 
 void Bubble_Game::buildScoreBar(float padY) {
-    eng::Sprite* frame = CommonUtiles::newSpriteWidth("top_progress_pad.png", m_table.scoreBarX * fScaleX, padY, this,
-                                                      6, true, m_table.scoreBarFactor);
-    m_scoreBar = eng::ProgressTimer::create(eng::Sprite::create("top_progress_timer.png"));
-    m_scoreBar->setType(eng::ProgressTimer::Type::Bar);
-    m_scoreBar->setMidpoint({0.0f, 0.5f});
-    m_scoreBar->setBarChangeRate({1.0f, 0.0f});
-    m_scoreBar->setAnchorPoint({0.0f, 0.5f});
-    m_scoreBar->setScale(widthScale() * m_table.scoreBarFactor);
-    m_scoreBar->setPosition(frame->getPositionX() - frame->getContentSize().width * frame->getScaleX() / 2.0f, padY);
-    m_scoreBar->setPercentage(0.0f);
-    addChild(m_scoreBar, 6);
+    eng::Sprite* frame = CommonUtiles::newSpriteWidth("top_progress_pad.png", m_mode.scoreBarX * fScaleX, padY, this, 6,
+                                                      true, m_mode.scoreBarFactor);
+    m_scoreboard.scoreBar = eng::ProgressTimer::create(eng::Sprite::create("top_progress_timer.png"));
+    m_scoreboard.scoreBar->setType(eng::ProgressTimer::Type::Bar);
+    m_scoreboard.scoreBar->setMidpoint({0.0f, 0.5f});
+    m_scoreboard.scoreBar->setBarChangeRate({1.0f, 0.0f});
+    m_scoreboard.scoreBar->setAnchorPoint({0.0f, 0.5f});
+    m_scoreboard.scoreBar->setScale(widthScale() * m_mode.scoreBarFactor);
+    m_scoreboard.scoreBar->setPosition(
+        frame->getPositionX() - frame->getContentSize().width * frame->getScaleX() / 2.0f, padY);
+    m_scoreboard.scoreBar->setPercentage(0.0f);
+    addChild(m_scoreboard.scoreBar, 6);
     for (int j = 0; j < 3; ++j) {
         const float x = (435.0f + 40.0f * static_cast<float>(j)) * fScaleX;
-        CommonUtiles::newSpriteWidth("star_bg.png", x, padY, this, 6, true, m_table.starFactor);
-        eng::Sprite* star = CommonUtiles::newSpriteWidth("star.png", x, padY, this, 6, true, m_table.starFactor);
+        CommonUtiles::newSpriteWidth("star_bg.png", x, padY, this, 6, true, m_mode.starFactor);
+        eng::Sprite* star = CommonUtiles::newSpriteWidth("star.png", x, padY, this, 6, true, m_mode.starFactor);
         star->setVisible(false);
-        m_stars[static_cast<size_t>(j)] = star;
+        m_scoreboard.stars[static_cast<size_t>(j)] = star;
     }
 }
 
@@ -376,41 +330,41 @@ void Bubble_Game::buildItemBar() {
         eng::Menu* menu = eng::Menu::createWithItem(button);
         menu->setPosition(eng::Vec2::ZERO);
         addChild(menu, 9);
-        if (!m_table.levelGame) {
+        if (m_mode.emptyItemsDisabled) {
             button->setOpacity(220);
             button->setEnabled(itemState().itemCount[i] >= 1);
         }
-        m_itemButtons[i] = button;
+        itemState().itemButtons[i] = button;
 
         const bool sleeping = itemState().itemCount[i] < 1 && k != own;
-        m_itemIcons[i] =
+        itemState().itemIcons[i] =
             CommonUtiles::newSpriteWidth(ballImage(31 + k), x, y, this, sleeping ? kSleepingIconZ : kIconZ, true, 1.0f);
-        m_itemLocks[i] = CommonUtiles::newSpriteWidth("lock.png", x, y, this, 12, true, 1.0f);
-        m_itemLocks[i]->setVisible(m_play.completeLevel < itemUnlockLevel[k] - 1 && k != own);
+        itemState().itemLocks[i] = CommonUtiles::newSpriteWidth("lock.png", x, y, this, 12, true, 1.0f);
+        itemState().itemLocks[i]->setVisible(m_play.completeLevel < itemUnlockLevel[k] - 1 && k != own);
 
         const float top = y + button->getContentSize().height * button->getScaleY() / 2.0f;
-        m_itemLabels[i] = eng::Label::createWithBMFont("white.fnt", formatInt(itemState().itemCount[i]));
-        m_itemLabels[i]->setScale(widthScale() * 0.6f);
-        m_itemLabels[i]->setPosition(x, top + 4.0f * fScaleX);
-        addChild(m_itemLabels[i], 32);
+        itemState().itemLabels[i] = eng::Label::createWithBMFont("white.fnt", formatInt(itemState().itemCount[i]));
+        itemState().itemLabels[i]->setScale(widthScale() * 0.6f);
+        itemState().itemLabels[i]->setPosition(x, top + 4.0f * fScaleX);
+        addChild(itemState().itemLabels[i], 32);
     }
     const size_t ownIndex = static_cast<size_t>(own);
     m_radialTimer = eng::ProgressTimer::create(eng::Sprite::create("effect_7.png"));
     m_radialTimer->setType(eng::ProgressTimer::Type::Radial);
     m_radialTimer->setScale(widthScale());
-    m_radialTimer->setPosition(m_itemButtons[ownIndex]->getPosition());
+    m_radialTimer->setPosition(itemState().itemButtons[ownIndex]->getPosition());
     m_radialTimer->setPercentage(0.0f);
     addChild(m_radialTimer, 11);
 }
 
 void Bubble_Game::buildBottom() {
     for (int i = 0; i < kItemCount; ++i) {
-        CommonUtiles::newBgSprite("BS_Wood_Base.png", m_itemButtons[static_cast<size_t>(i)]->getPositionX(),
+        CommonUtiles::newBgSprite("BS_Wood_Base.png", itemState().itemButtons[static_cast<size_t>(i)]->getPositionX(),
                                   -51.0f - i5Width, this, 1);
     }
-    const eng::Vec2 shop = designPoint(m_table.shopButtonDesign);
+    const eng::Vec2 shop = designPoint(m_mode.shopButtonDesign);
     m_shopButton = CommonUtiles::newBgSprite("common_plus_Button.png", shop.x, shop.y + i5Width, this, 6);
-    const eng::Vec2 power = designPoint(m_table.powerButtonDesign);
+    const eng::Vec2 power = designPoint(m_mode.powerButtonDesign);
     CommonUtiles::newBgSprite("common_power_Button.png", power.x, power.y + i5Width, this, 6);
 }
 
@@ -419,10 +373,10 @@ void Bubble_Game::dealFirstBalls() {
     m_shooter.currentValue = m_field.dealBall();
     m_shooter.shotValue = m_shooter.currentValue;
     m_shooter.nextValue = m_field.dealBall();
-    m_cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(m_shooter.currentValue)), 70.0f, 50.0f,
-                                                m_cannon, -1, true, 1.0f);
+    m_shooter.cannonBall = CommonUtiles::newSpriteWidth(ballImage(waitingBallValue(m_shooter.currentValue)), 70.0f,
+                                                        50.0f, m_shooter.cannon, -1, true, 1.0f);
     generateNextBall();
-    scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_table.readyDelay, "onReadyTimer");
+    scheduleOnce([this](float dt) { onReadyTimer(dt); }, m_mode.readyDelay, "onReadyTimer");
 }
 
 eng::MenuItemSprite* Bubble_Game::newMenuSprite(const std::string& normal, const std::string& selected,
@@ -476,15 +430,15 @@ void Bubble_Game::Update_Coin_Item() {
     for (int k = 0; k < kItemCount; ++k) {
         const size_t i = static_cast<size_t>(k);
         itemState().itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
-        m_itemLabels[i]->setString(formatInt(itemState().itemCount[i]));
+        itemState().itemLabels[i]->setString(formatInt(itemState().itemCount[i]));
         // An item bought in the shop is at hand at once: its icon comes up from under its pad and, in the
         // challenge, whose empty items start disabled, its button takes taps.
         if (m_play.gameReady && itemState().itemCount[i] >= 1) {
-            if (m_itemIcons[i]->getLocalZOrder() == kSleepingIconZ) {
-                reorderChild(m_itemIcons[i], kIconZ);
+            if (itemState().itemIcons[i]->getLocalZOrder() == kSleepingIconZ) {
+                reorderChild(itemState().itemIcons[i], kIconZ);
             }
-            if (!m_table.levelGame) {
-                m_itemButtons[i]->setEnabled(true);
+            if (m_mode.emptyItemsDisabled) {
+                itemState().itemButtons[i]->setEnabled(true);
             }
         }
     }
@@ -500,7 +454,7 @@ void Bubble_Game::openShop() {
 
 void Bubble_Game::onReadyTimer(float) {
     const float D = m_field.geometry.ballSize;
-    const float overshoot = D * static_cast<float>(m_table.readyOvershootBalls);
+    const float overshoot = D * static_cast<float>(m_mode.readyOvershootBalls);
     const float rows = static_cast<float>(m_field.board.getAllBallHeight());
     const float lift = overshoot + rows * m_field.geometry.rowHeight - (winSize.height - m_field.readyCenterY);
     const float v = kDropSpeed * fScaleN;
@@ -520,8 +474,8 @@ void Bubble_Game::onReadyTimer(float) {
             rider->runAction(readyMove());
         }
     }
-    if (m_topBar != nullptr) {
-        m_topBar->runAction(
+    if (m_field.topBar != nullptr) {
+        m_field.topBar->runAction(
             eng::Sequence::create(readyMove(), eng::CallFunc::create([this] { onGameReadyEnd(); })));
     } else {
         runAction(eng::Sequence::create(eng::DelayTime::create(lift / v + 2.0f * overshoot / v),
@@ -576,7 +530,7 @@ void Bubble_Game::update(float dt) {
     const int lowestCell = m_field.board.lowestOccupiedCell();
     const int lowestRow = lowestCell < 0 ? -1 : BubbleBoard::rowOf(lowestCell);
     const float lowestY = m_field.geometry.gridTopY - static_cast<float>(lowestRow) * m_field.geometry.rowHeight;
-    m_warningLine->setVisible(lowestY < m_field.warnLineY);
+    m_field.warningLine->setVisible(lowestY < m_field.warnLineY);
     if (lowestY < m_field.shooterLineY) {
         showGameOver(false);
         return;
@@ -589,13 +543,13 @@ void Bubble_Game::update(float dt) {
 }
 
 void Bubble_Game::moveShot() {
-    if (m_shot == nullptr) {
+    if (m_shooter.shot == nullptr) {
         return;
     }
     if (m_shooter.shotVelocity.y < 0.1f * fScaleX) {
         m_shooter.shotVelocity.y = 0.1f * fScaleX;
     }
-    eng::Vec2 p = m_shot->getPosition() + m_shooter.shotVelocity;
+    eng::Vec2 p = m_shooter.shot->getPosition() + m_shooter.shotVelocity;
     if (m_shooter.shotValue != kBallFire) {
         const float right = winSize.width - m_field.geometry.gridLeftX;
         if (p.x < m_field.geometry.gridLeftX) {
@@ -608,15 +562,15 @@ void Bubble_Game::moveShot() {
             m_shooter.shotVelocity.x = -m_shooter.shotVelocity.x;
         }
     }
-    m_shot->setPosition(p);
-    const eng::Rect box = m_shot->getBoundingBox();
+    m_shooter.shot->setPosition(p);
+    const eng::Rect box = m_shooter.shot->getBoundingBox();
     if (box.getMinX() > winSize.width || box.getMaxX() < 0.0f || box.getMaxY() < 0.0f ||
         box.getMinY() > winSize.height + 200.0f) {
-        m_shot->removeFromParentAndCleanup(true);
-        m_shot = nullptr;
+        m_shooter.shot->removeFromParentAndCleanup(true);
+        m_shooter.shot = nullptr;
         m_play.boardSettled = true;
         // The challenge ends after the drop that follows its last shot; a last shot that meets no ball has no drop.
-        if (!m_table.levelGame && m_play.shotsLeft <= 0) {
+        if (shotsUsedUp()) {
             showGameOver(true);
         }
     }
@@ -635,7 +589,7 @@ void Bubble_Game::lowerBoard(float dy) {
             mark->setPositionY(mark->getPositionY() - dy);
         }
     }
-    for (eng::Sprite* rider : {m_topBar, catState().bossSprite, catState().bossCoverSprite}) {
+    for (eng::Sprite* rider : {m_field.topBar, catState().bossSprite, catState().bossCoverSprite}) {
         if (rider != nullptr) {
             rider->setPositionY(rider->getPositionY() - dy);
         }
@@ -647,8 +601,7 @@ void Bubble_Game::moveTopPanel() {
     if (Resume_Value || m_play.fastDropping) {
         return;
     }
-    const float step = m_table.levelGame ? descentStepFor(m_play.currentLevel) * fScaleX : 0.4f * fScaleY;
-    lowerBoard(step);
+    lowerBoard(m_mode.descentStep(m_play.currentLevel));
     m_cats->onBoardDescended();
 }
 
@@ -670,12 +623,12 @@ void Bubble_Game::startFastDrop(float lowestY) {
     }
     // While every ball moves no row-0 ball anchors the board, so its geometry is set to where the balls end.
     const float settledTop = m_field.geometry.gridTopY - drop;
-    if (m_topBar != nullptr) {
-        m_topBar->runAction(eng::Sequence::create(eng::MoveBy::create(t, {0.0f, -drop}),
-                                                  eng::CallFunc::create([this, settledTop] {
-                                                      m_field.geometry.gridTopY = settledTop;
-                                                      onBallsFastMoveDownEnd();
-                                                  })));
+    if (m_field.topBar != nullptr) {
+        m_field.topBar->runAction(
+            eng::Sequence::create(eng::MoveBy::create(t, {0.0f, -drop}), eng::CallFunc::create([this, settledTop] {
+                                      m_field.geometry.gridTopY = settledTop;
+                                      onBallsFastMoveDownEnd();
+                                  })));
     } else {
         runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this, settledTop] {
                                             m_field.geometry.gridTopY = settledTop;
@@ -686,7 +639,7 @@ void Bubble_Game::startFastDrop(float lowestY) {
 }
 
 void Bubble_Game::onBallsFastMoveDownEnd() {
-    if (!m_table.levelGame) {
+    if (m_mode.refillsBoard) {
         refillBoard();
     }
     m_play.fastDropping = false;

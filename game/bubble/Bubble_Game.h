@@ -11,6 +11,7 @@
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
 #include "game/bubble/Bubble_Items.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/Bubble_Tags.h"
 
@@ -26,25 +27,6 @@ class Sprite;
 
 class Power_Purchase_Screen;
 class setting_panel;
-
-// What the level game and the challenge game do differently; everything else is the one scene Bubble_Game.
-struct Bubble_Table {
-    bool levelGame;               // level number, cats, boss, top bar, level progress and the result popup
-    setting_panel** panelGlobal;  // BS_Setting or BSM_Setting
-    Power_Purchase_Screen** shopGlobal;  // Power_Popup or Power_Popup_Mini
-    bool hideBanner;              // the bottom banner goes at entry
-    float readyDelay;             // seconds before the ready drop starts
-    int readyOvershootBalls;      // the ready drop lifts the board this many balls too high, then settles
-    float celebrationDelay;       // seconds from the win to the celebration
-    float scoreBarX;              // score bar frame x, in fScaleX units
-    float scoreBarFactor;         // frame and bar scale factor
-    float starFactor;             // star slots and stars
-    eng::Vec2 shopButtonDesign;   // design point of the shop button (its y gets i5Width)
-    eng::Vec2 powerButtonDesign;  // and of the power button
-};
-
-const Bubble_Table& bubbleLevelTable();
-const Bubble_Table& bubbleChallengeTable();
 
 // The bubble shooter's scene, shared by the level game (GameScene) and the challenge game (GameChallengeScene).
 //
@@ -62,28 +44,27 @@ class Bubble_Game : public Screen_Template, public Bubble_Tags, private Bubble_H
 public:
     ~Bubble_Game() override;
 
-    const Bubble_Table& getTable() const { return m_table; }
-    bool isLevelGame() const override { return m_table.levelGame; }
+    const Bubble_Mode& getMode() const override { return m_mode; }
 
     // --- Scene objects ---
-    eng::Sprite* getShot() const override { return m_shot; }
-    void forgetShot() override { m_shot = nullptr; }
-    eng::Sprite* getCannon() const { return m_cannon; }
-    eng::Sprite* getCannonBall() const override { return m_cannonBall; }
-    eng::Sprite* getTopBar() const override { return m_topBar; }
-    eng::Sprite* getWarningLine() const { return m_warningLine; }
+    eng::Sprite* getShot() const override { return m_shooter.shot; }
+    void forgetShot() override { m_shooter.shot = nullptr; }
+    eng::Sprite* getCannon() const { return m_shooter.cannon; }
+    eng::Sprite* getCannonBall() const override { return m_shooter.cannonBall; }
+    eng::Sprite* getTopBar() const { return m_field.topBar; }
+    eng::Sprite* getWarningLine() const { return m_field.warningLine; }
     eng::Sprite* getCoinIcon() const override { return m_coinIcon; }
-    eng::Sprite* getCatIcon() const override { return m_catIcon; }
+    eng::Sprite* getCatIcon() const { return catState().catIcon; }
     eng::Label* getCoinLabel() const { return m_coinLabel; }
-    eng::Label* getScoreLabel() const { return m_scoreLabel; }
-    eng::Label* getShotsLabel() const { return m_shotsLabel; }
-    eng::Sprite* getStar(int j) const { return m_stars[static_cast<size_t>(j)]; }
-    eng::ProgressTimer* getScoreBar() const { return m_scoreBar; }
+    eng::Label* getScoreLabel() const { return m_scoreboard.scoreLabel; }
+    eng::Label* getShotsLabel() const { return m_scoreboard.shotsLabel; }
+    eng::Sprite* getStar(int j) const { return m_scoreboard.stars[static_cast<size_t>(j)]; }
+    eng::ProgressTimer* getScoreBar() const { return m_scoreboard.scoreBar; }
     eng::Sprite* getShopButton() const { return m_shopButton; }
-    eng::MenuItemSprite* getItemButton(int item) const override { return m_itemButtons[static_cast<size_t>(item)]; }
-    eng::Sprite* getItemIcon(int item) const override { return m_itemIcons[static_cast<size_t>(item)]; }
-    eng::Sprite* getItemLock(int item) const override { return m_itemLocks[static_cast<size_t>(item)]; }
-    eng::Sprite* getCheckMark() const override { return m_checkMark; }
+    eng::MenuItemSprite* getItemButton(int item) const { return itemState().itemButtons[static_cast<size_t>(item)]; }
+    eng::Sprite* getItemIcon(int item) const { return itemState().itemIcons[static_cast<size_t>(item)]; }
+    eng::Sprite* getItemLock(int item) const { return itemState().itemLocks[static_cast<size_t>(item)]; }
+    eng::Sprite* getCheckMark() const { return itemState().checkMark; }
     eng::MenuItemSprite* getPauseButton() const { return m_pauseButton; }
     setting_panel* getPanel() const { return m_panel; }
     Power_Purchase_Screen* getShop() const { return m_shop; }
@@ -142,7 +123,7 @@ public:
     void lowerBoard(float dy);
 
 protected:
-    explicit Bubble_Game(const Bubble_Table& table);
+    explicit Bubble_Game(const Bubble_Mode& mode);
 
     bool onTouchesBegan(eng::Touch* touch, eng::InputEvent* event) override;
     void onTouchesMoved(eng::Touch* touch, eng::InputEvent* event) override;
@@ -153,8 +134,12 @@ protected:
 private:
     friend struct Bubble_GameAccess;  // the tests' way in
 
-    // The ball in flight, the balls waiting and the aim.
+    // The ball in flight, the balls waiting, the cannon and the aim.
     struct Shooter {
+        eng::Sprite* shot = nullptr;  // the ball in flight, tag kShotTag
+        eng::Sprite* cannon = nullptr;
+        eng::Sprite* cannonBall = nullptr;  // the ready ball's image inside the cannon
+        eng::Sprite* swapArrow = nullptr;
         int shotValue = 1;     // the ball in flight
         int currentValue = 1;  // the ball ready to shoot
         int nextValue = 1;     // the ball waiting
@@ -191,13 +176,24 @@ private:
         int comboCount = 0;
         eng::Vec2 messagePos;
     };
-    // The won game's celebration: the balls left pop and a shower of extra balls turns into points.
+    // The score bar and its stars, and the challenge's score text and shots left.
+    struct Scoreboard {
+        eng::ProgressTimer* scoreBar = nullptr;
+        std::array<eng::Sprite*, 3> stars{};
+        eng::Label* scoreLabel = nullptr;
+        eng::Label* shotsLabel = nullptr;
+    };
+    // The won game's celebration: the balls left pop and a shower of extra balls turns into points; then the result.
     struct Celebration {
         int successBallCount = 0;
         float successBallTime = 0.0f;
         std::array<float, 20> successBallVX{};
         std::array<float, 20> successBallVY{};
         int remainingBallCount = 0;
+        bool poppingDone = false;
+        bool finalShower = false;
+        bool resultShown = false;
+        int showerBallsInFlight = 0;  // of an arcs shower, still on their way
     };
 
     // --- What the parts ask of the scene ---
@@ -212,9 +208,13 @@ private:
     void countCombo() override { ++m_match.comboCount; }
     void settleBoard() override { m_play.boardSettled = true; }
 
+    // A game with a shot limit has used its last shot.
+    bool shotsUsedUp() const { return m_mode.shotLimit > 0 && m_play.shotsLeft <= 0; }
+
     Bubble_Items::State& itemState() { return m_items->state(); }
     const Bubble_Items::State& itemState() const { return m_items->state(); }
     Bubble_Cats::State& catState() { return m_cats->state(); }
+    const Bubble_Cats::State& catState() const { return m_cats->state(); }
 
     void buildContent() override;
     void getValue();
@@ -255,41 +255,20 @@ private:
     void onShowNewCharacterEnd();
     void openShop();
 
-    const Bubble_Table& m_table;
+    const Bubble_Mode& m_mode;
     Bubble_Field m_field{*this};
     Shooter m_shooter;
     Play m_play;
     Match m_match;
+    Scoreboard m_scoreboard;
     Celebration m_celebration;
     setting_panel* m_panel = nullptr;
     Power_Purchase_Screen* m_shop = nullptr;
-    eng::Sprite* m_shot = nullptr;
-    eng::Sprite* m_cannon = nullptr;
-    eng::Sprite* m_cannonBall = nullptr;
-    eng::Sprite* m_topBar = nullptr;
-    eng::Sprite* m_warningLine = nullptr;
-    eng::Sprite* m_swapArrow = nullptr;
     eng::Sprite* m_coinIcon = nullptr;
-    eng::Sprite* m_catIcon = nullptr;
     eng::Label* m_coinLabel = nullptr;
-    eng::Label* m_catFreedLabel = nullptr;
-    eng::Label* m_catTotalLabel = nullptr;
-    eng::Label* m_scoreLabel = nullptr;
-    eng::Label* m_shotsLabel = nullptr;
-    eng::ProgressTimer* m_scoreBar = nullptr;
-    std::array<eng::Sprite*, 3> m_stars{};
     eng::MenuItemSprite* m_pauseButton = nullptr;
-    std::array<eng::MenuItemSprite*, kItemCount> m_itemButtons{};
-    std::array<eng::Sprite*, kItemCount> m_itemIcons{};
-    std::array<eng::Sprite*, kItemCount> m_itemLocks{};
-    std::array<eng::Label*, kItemCount> m_itemLabels{};
-    eng::Sprite* m_checkMark = nullptr;
     eng::ProgressTimer* m_radialTimer = nullptr;
     eng::Sprite* m_shopButton = nullptr;
-    bool m_poppingDone = false;
-    bool m_finalShower = false;
-    bool m_resultShown = false;
-    int m_showerBallsInFlight = 0;  // challenge: balls of the celebration still on their way
     std::unique_ptr<Bubble_Cats> m_cats;
     std::unique_ptr<Bubble_Specials> m_specials;
     std::unique_ptr<Bubble_Items> m_items;

@@ -35,7 +35,7 @@ eng::Sequence* growFadeRemove(float grow, float fade) {
 void Bubble_Game::setStarValue(int target, int newScore) {
     const float t = static_cast<float>(target);
     const float s = static_cast<float>(newScore);
-    const auto shown = [this](int j) { return m_stars[static_cast<size_t>(j)]->isVisible(); };
+    const auto shown = [this](int j) { return m_scoreboard.stars[static_cast<size_t>(j)]->isVisible(); };
     int highest = -1;
     if (s >= t && s < 1.5f * t && !shown(0)) {
         highest = 0;
@@ -43,20 +43,20 @@ void Bubble_Game::setStarValue(int target, int newScore) {
         highest = 1;
     } else if (s >= 2.0f * t && !shown(2)) {
         highest = 2;
-        if (m_table.levelGame) {
+        if (m_mode.countsDailyMissions) {
             updateDailyMission(5);
         }
     }
     if (highest >= 0) {
         for (int j = 0; j <= highest; ++j) {
-            m_stars[static_cast<size_t>(j)]->setVisible(true);
+            m_scoreboard.stars[static_cast<size_t>(j)]->setVisible(true);
         }
-        showSpreadEffect2(m_stars[static_cast<size_t>(highest)]->getPosition(), 0.5f, 0.6f);
+        showSpreadEffect2(m_scoreboard.stars[static_cast<size_t>(highest)]->getPosition(), 0.5f, 0.6f);
     }
-    m_scoreBar->setPercentage(s > 2.0f * t ? 100.0f : (t > 0.0f ? s * 50.0f / t : 100.0f));
+    m_scoreboard.scoreBar->setPercentage(s > 2.0f * t ? 100.0f : (t > 0.0f ? s * 50.0f / t : 100.0f));
     saveKeyValue("int", "level_score", newScore, false, 0.0);
-    if (m_scoreLabel != nullptr) {
-        m_scoreLabel->setString("Score=" + std::to_string(newScore));
+    if (m_scoreboard.scoreLabel != nullptr) {
+        m_scoreboard.scoreLabel->setString("Score=" + std::to_string(newScore));
     }
 }
 
@@ -138,15 +138,15 @@ void Bubble_Game::setCoinValue(int n) {
 
 void Bubble_Game::setCurrentCatCount(int n) {
     catState().catFreed = std::max(n, 0);
-    if (m_catFreedLabel != nullptr) {
-        m_catFreedLabel->setString(std::to_string(catState().catFreed));
+    if (catState().catFreedLabel != nullptr) {
+        catState().catFreedLabel->setString(std::to_string(catState().catFreed));
     }
 }
 
 void Bubble_Game::setBallCountValue(int n) {
     m_play.shotsLeft = std::max(n, 0);
-    if (m_shotsLabel != nullptr) {
-        m_shotsLabel->setString(std::to_string(m_play.shotsLeft));
+    if (m_scoreboard.shotsLabel != nullptr) {
+        m_scoreboard.shotsLabel->setString(std::to_string(m_play.shotsLeft));
     }
 }
 
@@ -173,18 +173,18 @@ void Bubble_Game::showGameOver(bool win) {
     }
     unscheduleUpdate();
     unschedule("checkCollisionTimer");
-    for (eng::MenuItemSprite* button : m_itemButtons) {
+    for (eng::MenuItemSprite* button : itemState().itemButtons) {
         button->setEnabled(false);
     }
     removeChildByTag(kShotTag);
-    m_shot = nullptr;
+    m_shooter.shot = nullptr;
     m_play.gameReady = false;
     eng::Settings& store = eng::Settings::getInstance();
     if (!win) {
         CommonUtiles::playBtnClkSound(7);
         stopAllActions();
         unscheduleAllCallbacks();
-        if (m_table.levelGame) {
+        if (m_mode.shopDimmedOnLoss) {
             m_shopButton->setOpacity(150);
         }
         if (m_panel != nullptr) {
@@ -193,7 +193,7 @@ void Bubble_Game::showGameOver(bool win) {
         return;
     }
     CommonUtiles::playBtnClkSound(6);
-    if (m_table.levelGame) {
+    if (m_mode.playsMapLevel) {
         if (m_play.completeLevel < m_play.currentLevel) {
             updateDailyMission(6);
             ++m_play.completeLevel;
@@ -217,27 +217,27 @@ void Bubble_Game::showGameOver(bool win) {
         m_play.challengeHighScore = m_play.score;
         saveKeyValue("int", "challenge_highscore", m_play.score, false, 0.0);
     }
-    runAction(eng::Sequence::create(eng::DelayTime::create(m_table.celebrationDelay),
+    runAction(eng::Sequence::create(eng::DelayTime::create(m_mode.celebrationDelay),
                                     eng::CallFunc::create([this] { onGameSuccessBallMoveStart(); })));
 }
 
 void Bubble_Game::onGameSuccessBallMoveStart() {
     m_field.board.ballMark.fill(-1);
     m_celebration.remainingBallCount = 0;
-    const float band = m_table.levelGame ? winSize.height + 200.0f : winSize.height;
+    const float band = winSize.height + m_mode.bandAboveScreen;
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         if (m_field.board.ballLogic[static_cast<size_t>(cell)] > 0 &&
             m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell)) < band) {
             m_field.board.ballMark[static_cast<size_t>(m_celebration.remainingBallCount++)] = cell;
         }
     }
-    m_poppingDone = m_celebration.remainingBallCount == 0;
-    if (!m_poppingDone) {
-        schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_table.levelGame ? 0.03f : 0.04f,
+    m_celebration.poppingDone = m_celebration.remainingBallCount == 0;
+    if (!m_celebration.poppingDone) {
+        schedule([this](float dt) { onGameSuccessBallEffectTimer(dt); }, m_mode.celebrationPopInterval,
                  kSuccessPopTimer);
     }
-    gameSuccessBallMoveBezier(m_table.levelGame ? 6 : 3);
-    if (m_poppingDone && !m_table.levelGame) {
+    gameSuccessBallMoveBezier(m_mode.firstShowerBalls);
+    if (m_celebration.poppingDone && m_mode.shower == Bubble_Mode::Shower::Arcs) {
         startFinalShower();
     }
 }
@@ -258,22 +258,22 @@ void Bubble_Game::onGameSuccessBallEffectTimer(float) {
         return;
     }
     unschedule(kSuccessPopTimer);
-    m_poppingDone = true;
-    // The level game's shower starts once the first one is down, so its balls and tags never mix.
-    if (!m_table.levelGame || !isScheduled(kSuccessFlightTimer)) {
+    m_celebration.poppingDone = true;
+    // A thrown shower starts once the first one is down, so its balls and tags never mix.
+    if (m_mode.shower == Bubble_Mode::Shower::Arcs || !isScheduled(kSuccessFlightTimer)) {
         startFinalShower();
     }
 }
 
 void Bubble_Game::startFinalShower() {
-    m_finalShower = true;
+    m_celebration.finalShower = true;
     gameSuccessBallMoveBezier(eng::random(10, 19));
 }
 
 // A ball of the shower lands: its points, as every popped ball.
 void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     const eng::Vec2 pos = ball->getPosition();
-    if (m_table.levelGame) {
+    if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
         showBallEffect1(pos);
         showBallEffect2(pos);
     } else {
@@ -289,9 +289,9 @@ void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
     showGetScoreLabelTTF(7, pos);
     addPoints(7);
     ball->removeFromParentAndCleanup(true);
-    if (!m_table.levelGame) {
-        --m_showerBallsInFlight;
-        if (m_finalShower && m_showerBallsInFlight <= 0) {
+    if (m_mode.shower == Bubble_Mode::Shower::Arcs) {
+        --m_celebration.showerBallsInFlight;
+        if (m_celebration.finalShower && m_celebration.showerBallsInFlight <= 0) {
             resultStep();
         }
     }
@@ -300,9 +300,9 @@ void Bubble_Game::ongameSuccessOneBallMoveBezierEnd(eng::Node* ball) {
 void Bubble_Game::gameSuccessBallMoveBezier(int count) {
     removeChildByTag(kCurrentBallTag);
     removeChildByTag(kNextBallTag);
-    if (m_swapArrow != nullptr) {
-        m_swapArrow->removeFromParentAndCleanup(true);
-        m_swapArrow = nullptr;
+    if (m_shooter.swapArrow != nullptr) {
+        m_shooter.swapArrow->removeFromParentAndCleanup(true);
+        m_shooter.swapArrow = nullptr;
     }
     m_celebration.successBallCount = std::min(count, static_cast<int>(m_celebration.successBallVX.size()));
     m_celebration.successBallTime = 0.0f;
@@ -313,7 +313,7 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
             CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
                                          m_field.currentBallPos.x, m_field.currentBallPos.y, this, 6, true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
-        if (m_table.levelGame) {
+        if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
             const size_t s = static_cast<size_t>(i);
             m_celebration.successBallVX[s] =
                 fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
@@ -322,13 +322,13 @@ void Bubble_Game::gameSuccessBallMoveBezier(int count) {
             const float h = fScaleX * static_cast<float>(eng::random(300, 599));
             const float dx = fScaleX * static_cast<float>(eng::random(0, 199)) * (i % 2 == 0 ? -1.0f : 1.0f);
             const eng::BezierConfig path{{0.0f, h}, {dx, 100.0f * fScaleX}, {dx, 0.0f}};
-            ++m_showerBallsInFlight;
+            ++m_celebration.showerBallsInFlight;
             ball->runAction(eng::Sequence::create(
                 eng::BezierBy::create((h + 100.0f * fScaleX) / (250.0f * fScaleX), path),
                 eng::CallFuncN::create([this](eng::Node* node) { ongameSuccessOneBallMoveBezierEnd(node); })));
         }
     }
-    if (m_table.levelGame) {
+    if (m_mode.shower == Bubble_Mode::Shower::Thrown) {
         schedule([this](float dt) { onGameSuccessBallMoveTimer(dt); }, kSuccessFlightTimer);
     }
 }
@@ -371,21 +371,21 @@ void Bubble_Game::onGameSuccessBallMoveTimer(float dt) {
     // The result waits for the board's last ball and for the last shower, so it opens once.
     if (!anyLeft) {
         unschedule(kSuccessFlightTimer);
-        if (m_finalShower) {
+        if (m_celebration.finalShower) {
             resultStep();
-        } else if (m_poppingDone) {
+        } else if (m_celebration.poppingDone) {
             startFinalShower();
         }
     }
 }
 
 void Bubble_Game::resultStep() {
-    if (m_resultShown) {
+    if (m_celebration.resultShown) {
         return;
     }
-    m_resultShown = true;
+    m_celebration.resultShown = true;
     // The challenge ends as the other mini-games do: their level-complete popup, with the score, replay and menu.
-    if (!m_table.levelGame) {
+    if (!m_mode.playsMapLevel) {
         m_shopButton->setOpacity(150);
         if (m_panel != nullptr) {
             m_panel->Set_btn_position(2);

@@ -46,7 +46,7 @@ void Bubble_Game::removeSameColorBalls(int cell) {
     const BubbleCellTest hasSprite = [this](int m) { return m_field.hasBallSprite(m); };
     const int lightning = isExistSpecBallAroundBall(m_field.board, cell, kBallLightning, hasSprite);
     if (lightning >= 0) {
-        m_specials->startLightning(lightning, false, m_table.levelGame);
+        m_specials->startLightning(lightning, false, m_mode.showsLightningLine);
         removeAllSeperateBalls();
     } else {
         m_specials->startBrokenGrowth(isExistSpecBallAroundBall(m_field.board, cell, kBallBroken, hasSprite));
@@ -103,9 +103,7 @@ void Bubble_Game::flush() {
             const eng::Vec2 pos = ball->getPosition();
             ball->removeFromParentAndCleanup(true);
             m_field.board.ballGrid[static_cast<size_t>(cell)] = 0;
-            if (m_table.levelGame) {
-                m_cats->catHitProcess(cell, pos);
-            }
+            m_cats->catHitProcess(cell, pos);
         }
     }
 }
@@ -121,12 +119,10 @@ void Bubble_Game::onOneStepEffectTimer(float) {
             CommonUtiles::playBtnClkSound(14);
             showBallEffect2(pos);
             showGetScoreLabelTTF(7, pos);
-            if (m_table.levelGame) {
-                m_cats->catHitProcess(cell, pos);
-            }
+            m_cats->catHitProcess(cell, pos);
             m_specials->hexBallProcess(cell);
             addPoints(7);
-            if (!m_table.levelGame || !m_cats->isBossBallCell(cell)) {
+            if (!m_cats->isBossBallCell(cell)) {
                 ball->removeFromParentAndCleanup(true);
                 m_field.board.ballGrid[static_cast<size_t>(cell)] = 0;
             }
@@ -162,16 +158,14 @@ void Bubble_Game::removeAllSeperateBalls() {
         return;
     }
     const std::vector<int> loose = removeLooseBalls(m_field.board);
-    if (m_table.levelGame && !catState().bossThrowDone) {
+    if (!catState().bossThrowDone) {
         catState().bossThrowDone = true;
         m_cats->bossShootBalls();
     }
     for (const int cell : loose) {
         const eng::Vec2 pos = m_field.cellPosition(cell);
         showGetScoreLabelTTF(7, pos);
-        if (m_table.levelGame) {
-            m_cats->catHitProcess(cell, pos);
-        }
+        m_cats->catHitProcess(cell, pos);
         if (m_field.board.ballMark[static_cast<size_t>(cell)] == kBallCoin) {
             m_cats->sendCoinToCounter(pos);
         }
@@ -180,7 +174,7 @@ void Bubble_Game::removeAllSeperateBalls() {
             fadeAndRemove(ball);
         }
     }
-    if (!m_table.levelGame && m_play.shotsLeft <= 0) {
+    if (shotsUsedUp()) {
         showGameOver(true);
     }
     redealWaitingBalls();
@@ -199,9 +193,7 @@ void Bubble_Game::clearedBoard() {
         const eng::Vec2 pos = m_field.cellPosition(cell);
         fadeAndRemove(ball);
         showGetScoreLabelTTF(7, pos);
-        if (m_table.levelGame) {
-            m_cats->catHitProcess(cell, pos);
-        }
+        m_cats->catHitProcess(cell, pos);
         if (m_field.board.ballLogic[c] == kBallCoin) {
             m_cats->sendCoinToCounter(pos);
         }
@@ -224,8 +216,8 @@ void Bubble_Game::redealWaitingBalls() {
             current->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
             current->setScale(scale.x, scale.y);
         }
-        if (m_cannonBall != nullptr) {
-            m_cannonBall->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
+        if (m_shooter.cannonBall != nullptr) {
+            m_shooter.cannonBall->setTexture("bubble_" + std::to_string(m_shooter.currentValue) + ".png");
         }
     }
     if (m_shooter.nextValue <= 30) {

@@ -94,7 +94,7 @@ bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         hammer->setTag(kHammerCursorTag);
     } else if (m_shooter.aimLineOn) {
         drawHintLine(p);
-        m_cannon->setRotation(rotation);
+        m_shooter.cannon->setRotation(rotation);
     }
     return true;
 }
@@ -111,7 +111,7 @@ void Bubble_Game::onTouchesMoved(eng::Touch*, eng::InputEvent*) {
     }
     if (m_shooter.aimLineOn && !m_shooter.swapArmed && p.y > m_field.shooterLineY) {
         drawHintLine(p);
-        m_cannon->setRotation(rotation);
+        m_shooter.cannon->setRotation(rotation);
     } else {
         removeHintLine();
     }
@@ -146,14 +146,14 @@ void Bubble_Game::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
         return;
     }
     if (m_play.gameReady && !m_play.fastDropping && p.y > m_field.shooterLineY && getChildByTag(kShotTag) == nullptr &&
-        (m_table.levelGame || m_play.shotsLeft >= 1)) {
+        !shotsUsedUp()) {
         fire(p);
     }
 }
 
 void Bubble_Game::swapWaitingBalls() {
     CommonUtiles::playBtnClkSound(5);
-    m_field.showBallImage(m_cannonBall, waitingBallValue(m_shooter.nextValue));
+    m_field.showBallImage(m_shooter.cannonBall, waitingBallValue(m_shooter.nextValue));
     auto* current = getChildByTag(kCurrentBallTag);
     auto* next = getChildByTag(kNextBallTag);
     if (current != nullptr) {
@@ -185,7 +185,7 @@ void Bubble_Game::fire(eng::Vec2 touch) {
         ++catState().bossShotCount;
         catState().bossThrowDone = false;
     }
-    if (!m_table.levelGame) {
+    if (m_mode.shotLimit > 0) {
         setBallCountValue(m_play.shotsLeft - 1);
     }
 }
@@ -193,15 +193,16 @@ void Bubble_Game::fire(eng::Vec2 touch) {
 void Bubble_Game::generateShootBall() {
     m_shooter.shotValue = waitingBallValue(m_shooter.shotValue);
     CommonUtiles::playBtnClkSound(13);
-    m_shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png",
-                                          m_field.currentBallPos.x, m_field.currentBallPos.y, this, 1, true, 1.0f);
-    m_shot->setTag(kShotTag);
+    m_shooter.shot = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(m_shooter.shotValue) + ".png",
+                                                  m_field.currentBallPos.x, m_field.currentBallPos.y, this, 1, true,
+                                                  1.0f);
+    m_shooter.shot->setTag(kShotTag);
 }
 
 void Bubble_Game::generateNextBall() {
     m_shooter.currentValue = waitingBallValue(m_shooter.currentValue);
     m_shooter.nextValue = waitingBallValue(m_shooter.nextValue);
-    const float firstMove = m_table.levelGame ? 0.1f : 0.15f;
+    const float firstMove = m_mode.reloadSeconds;
     auto* current = dynamic_cast<eng::Sprite*>(getChildByTag(kCurrentBallTag));
     const std::string currentImage = "bubble_" + std::to_string(m_shooter.currentValue) + ".png";
     if (current != nullptr) {
@@ -211,7 +212,7 @@ void Bubble_Game::generateNextBall() {
             eng::MoveTo::create(firstMove, {m_field.currentBallPos.x - 20.0f * fScaleX, m_field.currentBallPos.y}),
             eng::MoveTo::create(0.1f, m_field.currentBallPos)));
     } else {
-        const float y = m_table.levelGame ? m_field.currentBallPos.y + 50.0f : m_field.currentBallPos.y;
+        const float y = m_field.currentBallPos.y + m_mode.readyBallRise;
         current = CommonUtiles::newSpriteWidth(currentImage, m_field.currentBallPos.x, y, this, -1, true, 1.0f);
         current->setTag(kCurrentBallTag);
     }
@@ -228,8 +229,8 @@ void Bubble_Game::generateNextBall() {
             CommonUtiles::newSpriteWidth(nextImage, m_field.nextBallPos.x, m_field.nextBallPos.y, this, 3, true, 1.0f);
         next->setTag(kNextBallTag);
     }
-    if (m_cannonBall != nullptr) {
-        m_cannonBall->setTexture(currentImage);
+    if (m_shooter.cannonBall != nullptr) {
+        m_shooter.cannonBall->setTexture(currentImage);
     }
 }
 
@@ -265,7 +266,7 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
     }
     m_shooter.aimAngle = a;
     const int color = m_shooter.currentValue > 7 ? 1 : m_shooter.currentValue;
-    m_field.showBallImage(m_cannonBall, color);
+    m_field.showBallImage(m_shooter.cannonBall, color);
     const float step = 15.0f * fScaleX;
     float sx = step * std::cos(radians(a));
     const float sy = step * std::sin(radians(a));
@@ -329,17 +330,17 @@ void Bubble_Game::drawHintLine(eng::Vec2 touch) {
 // --- Collision check ---
 
 void Bubble_Game::checkCollisionTimer(float) {
-    if (Resume_Value || m_shot == nullptr) {
+    if (Resume_Value || m_shooter.shot == nullptr) {
         return;
     }
-    const eng::Vec2 b = m_shot->getPosition();
+    const eng::Vec2 b = m_shooter.shot->getPosition();
     m_shooter.landingCell = -1;
     m_shooter.touchedCellCount = 0;
-    if (m_table.levelGame && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
+    if (m_mode.hasCats && b.y > m_field.geometry.gridTopY + 200.0f && m_shooter.shotValue != kBallFire) {
         topLanding(b);
         return;
     }
-    if (m_table.levelGame && m_cats->bossCollision(b)) {
+    if (m_cats->bossCollision(b)) {
         return;
     }
     scanBoard(b);
@@ -359,7 +360,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
     for (int cell = BubbleBoard::kCells - 1; cell >= 0; --cell) {
         const size_t c = static_cast<size_t>(cell);
         const float rowY = m_field.geometry.rowCenterY(BubbleBoard::rowOf(cell));
-        if (m_table.levelGame) {
+        // Under the top bar the shot meets the balls in play; without it, every ball sprite up to just above the
+        // screen.
+        if (m_mode.hasCats) {
             if (m_field.board.ballLogic[c] <= 0 || rowY < m_field.currentBallPos.y) {
                 continue;
             }
@@ -380,9 +383,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             continue;
         }
         if (m_shooter.shotValue == kBallBombShot) {
-            if (m_shot != nullptr) {
-                m_shot->removeFromParentAndCleanup(true);
-                m_shot = nullptr;
+            if (m_shooter.shot != nullptr) {
+                m_shooter.shot->removeFromParentAndCleanup(true);
+                m_shooter.shot = nullptr;
             }
             m_items->removeBombBallsByBombItem(cell);
             return;
@@ -392,9 +395,9 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             continue;
         }
         if (m_field.board.ballLogic[c] == kBallBomb) {
-            if (m_shot != nullptr) {
-                m_shot->removeFromParentAndCleanup(true);
-                m_shot = nullptr;
+            if (m_shooter.shot != nullptr) {
+                m_shooter.shot->removeFromParentAndCleanup(true);
+                m_shooter.shot = nullptr;
             }
             m_specials->removeBombBalls(cell);
             m_field.removeBallSprite(cell);
@@ -414,7 +417,7 @@ void Bubble_Game::scanBoard(eng::Vec2 b) {
             m_specials->startWaterWave(cell, value == kBallWaterPlain ? m_shooter.shotValue : value - 7);
         }
         addTouchedCell(cell);
-        if (m_shot != nullptr) {
+        if (m_shooter.shot != nullptr) {
             const int n =
                 getNearestValue(cell, toPoint(q), toPoint(b), [this](int m) { return m_field.hasBallSprite(m); });
             if (n >= 0 && n < BubbleBoard::kCells) {
@@ -436,9 +439,7 @@ void Bubble_Game::fireBallPops(int cell, eng::Vec2 q) {
     const size_t c = static_cast<size_t>(cell);
     showBallEffect2(q);
     showGetScoreLabelTTF(14, q);
-    if (m_table.levelGame) {
-        m_cats->catHitProcess(cell, q);
-    }
+    m_cats->catHitProcess(cell, q);
     m_specials->hexBallProcess(cell);
     if (m_field.board.ballGrid[c] == kBallCoin) {
         m_cats->sendCoinToCounter(q);
@@ -491,8 +492,8 @@ void Bubble_Game::landShot(int cell, eng::Vec2 from, bool top) {
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(settle),
                                     eng::CallFunc::create([this] { removeChildByTag(kShotTag); })));
-    m_shot->setOpacity(1);
-    m_shot = nullptr;
+    m_shooter.shot->setOpacity(1);
+    m_shooter.shot = nullptr;
     m_shooter.landingCell = cell;
     m_field.board.setBall(cell, m_shooter.shotValue);
     removeSameColorBalls(cell);

@@ -8,14 +8,16 @@ class Node;
 class Sprite;
 }  // namespace eng
 
+struct Bubble_Mode;
+
 // What the special balls, the items and the cats may ask of the bubble scene besides its board: the layer they draw
-// and run their timers on, the shot and the ready ball, the points and bursts, the board's answer to the balls they
-// take out, the counters and the end of the game, and the few widgets they animate.
+// and run their timers on, the rules of the game under way, the shot and the ready ball, the points and bursts, the
+// board's answer to the balls they take out, the counters and the end of the game, and the few widgets they animate.
 class Bubble_Host {
 public:
     // Children and timers of this node go with the scene, so the end of a lost game stops them with everything else.
     virtual eng::Node& layer() = 0;
-    virtual bool isLevelGame() const = 0;
+    virtual const Bubble_Mode& getMode() const = 0;
     virtual int currentLevel() const = 0;
 
     // --- The shot and the ready ball ---
@@ -53,14 +55,8 @@ public:
     virtual void Update_Coin_Item() = 0;
 
     // --- Widgets ---
-    virtual eng::MenuItemSprite* getItemButton(int item) const = 0;
-    virtual eng::Sprite* getItemIcon(int item) const = 0;
-    virtual eng::Sprite* getItemLock(int item) const = 0;
-    virtual eng::Sprite* getCheckMark() const = 0;
     virtual eng::Sprite* getCannonBall() const = 0;
-    virtual eng::Sprite* getTopBar() const = 0;
     virtual eng::Sprite* getCoinIcon() const = 0;
-    virtual eng::Sprite* getCatIcon() const = 0;
 
 protected:
     Bubble_Host() = default;

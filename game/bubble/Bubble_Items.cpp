@@ -12,6 +12,7 @@
 #include "game/bubble/Bubble_Cats.h"
 #include "game/bubble/Bubble_Field.h"
 #include "game/bubble/Bubble_Host.h"
+#include "game/bubble/Bubble_Mode.h"
 #include "game/bubble/Bubble_Specials.h"
 #include "game/bubble/Bubble_Tags.h"
 #include "game/bubble/CommonUtiles.h"
@@ -78,19 +79,19 @@ void Bubble_Items::setBottomItemCount(int item, int count) {
     store.setInt("item_count" + std::to_string(item + 1), stored);
     store.flush();
     m_host.Update_Coin_Item();
-    if (eng::MenuItemSprite* button = m_host.getItemButton(item)) button->setEnabled(true);
+    if (eng::MenuItemSprite* button = m_state.itemButtons[at(item)]) button->setEnabled(true);
 }
 
 void Bubble_Items::setBottomItemState(int item) {
     if (item < 0 || item >= Bubble_Tags::kItemCount) return;
-    eng::Sprite* icon = m_host.getItemIcon(item);
+    eng::Sprite* icon = m_state.itemIcons[at(item)];
     if (icon == nullptr) return;
     if (m_state.itemCount[at(item)] < 1) {
         icon->stopAllActions();
         m_host.layer().reorderChild(icon, Bubble_Tags::kSleepingIconZ);
         return;
     }
-    if (eng::MenuItemSprite* button = m_host.getItemButton(item)) button->setEnabled(true);
+    if (eng::MenuItemSprite* button = m_state.itemButtons[at(item)]) button->setEnabled(true);
     icon->setScale(widthScale());
     icon->stopAllActions();
     icon->runAction(breathing());
@@ -101,8 +102,8 @@ void Bubble_Items::useOneCount(int item) { setBottomItemCount(item, m_state.item
 void Bubble_Items::wakeOtherItems(int item) {
     for (int k = 0; k < Bubble_Tags::kItemCount; ++k) {
         if (k == item || m_state.itemCount[at(k)] < 1) continue;
-        if (eng::MenuItemSprite* button = m_host.getItemButton(k)) button->setEnabled(true);
-        if (eng::Sprite* icon = m_host.getItemIcon(k)) icon->setScale(widthScale());
+        if (eng::MenuItemSprite* button = m_state.itemButtons[at(k)]) button->setEnabled(true);
+        if (eng::Sprite* icon = m_state.itemIcons[at(k)]) icon->setScale(widthScale());
     }
 }
 
@@ -121,30 +122,30 @@ void Bubble_Items::onItemButton(int tag) {
 }
 
 void Bubble_Items::useAimLine(int item) {
-    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
-    if (eng::Sprite* check = m_host.getCheckMark()) check->setVisible(true);
+    if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
+    if (eng::Sprite* check = m_state.checkMark) check->setVisible(true);
     m_host.turnAimLineOn();
     useOneCount(item);
-    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
+    m_host.showSpreadEffect2(m_state.itemButtons[at(item)]->getPosition(), 0.8f, 1.0f);
 }
 
 void Bubble_Items::armTool(int item) {
     m_state.itemMode = item;
-    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
-    if (eng::Sprite* icon = m_host.getItemIcon(item)) icon->stopAllActions();
+    m_host.showSpreadEffect2(m_state.itemButtons[at(item)]->getPosition(), 0.8f, 1.0f);
+    if (eng::Sprite* icon = m_state.itemIcons[at(item)]) icon->stopAllActions();
     wakeOtherItems(item);
 }
 
 void Bubble_Items::loadSpecialShot(int item) {
     if (m_state.loadedItem == item) return;
-    if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+    if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
     m_state.itemMode = -1;
     if (m_state.loadedItem >= 0) {
         const int earlier = m_state.loadedItem;
         setBottomItemCount(earlier, m_state.itemCount[at(earlier)] + 1);
     }
     m_state.loadedItem = item;
-    m_host.showSpreadEffect2(m_host.getItemButton(item)->getPosition(), 0.8f, 1.0f);
+    m_host.showSpreadEffect2(m_state.itemButtons[at(item)]->getPosition(), 0.8f, 1.0f);
     const int value = shotValueOf(item);
     if (m_host.currentValue() != value) {
         m_host.setCurrentValue(value);
@@ -160,11 +161,11 @@ void Bubble_Items::loadSpecialShot(int item) {
     }
     useOneCount(item);
     if (m_state.itemCount[at(item)] <= 0) {
-        if (eng::Sprite* icon = m_host.getItemIcon(item)) {
+        if (eng::Sprite* icon = m_state.itemIcons[at(item)]) {
             icon->stopAllActions();
             m_host.layer().reorderChild(icon, Bubble_Tags::kSleepingIconZ);
         }
-        if (eng::Sprite* lock = m_host.getItemLock(item)) lock->setVisible(true);
+        if (eng::Sprite* lock = m_state.itemLocks[at(item)]) lock->setVisible(true);
     }
     wakeOtherItems(item);
 }
@@ -238,7 +239,7 @@ void Bubble_Items::showMarks(int cell) {
     } else if (m_state.itemMode == kColorRemover) {
         if (cell < 0 || !isColorBall(value)) return;
         removeCellMarks(kRemoverMarkLast);
-        const float top = m_host.isLevelGame() ? winSize.height + 200.0f : winSize.height;
+        const float top = winSize.height + m_host.getMode().bandAboveScreen;
         const BubbleRowTest inBand = [this, top](int row) { return m_field.geometry.rowCenterY(row) < top; };
         int tag = Bubble_Tags::kCellMarkTagFirst;
         for (const int c : colorRemoverMarkCells(board, value, inBand)) addCellMark(tag++, c);
@@ -252,13 +253,13 @@ void Bubble_Items::onToolReleased(eng::Vec2 point) {
     if (point.y <= m_field.shooterLineY) {
         toolCursor->removeFromParentAndCleanup(true);
     } else if (const int target = targetAt(point); target < 0) {
-        const eng::Vec2 home = m_host.getItemButton(item)->getPosition();
+        const eng::Vec2 home = m_state.itemButtons[at(item)]->getPosition();
         const float seconds = toolCursor->getPosition().distance(home) / (800.0f * fScaleX);
         toolCursor->setTag(-1);
         toolCursor->runAction(eng::Sequence::create(eng::MoveTo::create(seconds, home), eng::RemoveSelf::create()));
     } else {
-        if (m_host.isLevelGame()) m_cats.countBossShot();
-        if (m_host.isLevelGame()) m_host.updateDailyMission(0);
+        m_cats.countBossShot();
+        if (m_host.getMode().countsDailyMissions) m_host.updateDailyMission(0);
         if (item == kHammer) startHammer(target, toolCursor);
         if (item == kBrush) startBrush(target, toolCursor);
         if (item == kColorRemover) startColorRemover(target, toolCursor);
@@ -305,7 +306,7 @@ void Bubble_Items::onHammerEffectRotateEnd(eng::Node* toolCursor) {
             m_host.removeAllSeperateBalls();
             break;
         case kBallLightning:
-            m_specials.startLightning(cell, false, m_host.isLevelGame());
+            m_specials.startLightning(cell, false, m_host.getMode().showsLightningLine);
             m_field.board.setBall(cell, 0);
             break;
         case kBallBomb:
@@ -402,7 +403,7 @@ void Bubble_Items::onRemoveColorEffectRotateEnd(eng::Node* toolCursor) {
     if (m_state.removeColorCount > 0) {
         const int first = m_state.removeColorBalls[0];
         if (m_field.hasBallSprite(first)) {
-            removerPops(first, !m_host.isLevelGame());
+            removerPops(first, m_host.getMode().removerHitBurst);
             m_field.removeBallSprite(first);
             m_field.board.ballGrid[at(first)] = 0;
         }

@@ -8,6 +8,8 @@
 #include "game/bubble/Bubble_Tags.h"
 
 namespace eng {
+class Label;
+class MenuItemSprite;
 class Node;
 class Sprite;
 }  // namespace eng
@@ -19,8 +21,9 @@ class Bubble_Specials;
 
 // The seven power-up items of both bubble games: the buttons of the item bar, the stored counts, the three tools
 // the child drags onto the board (hammer, brush, colour remover) with their cursor and blinking cell marks, the
-// three special shots (bomb shot, rainbow ball, fire ball) and the bomb shot's blast. The state lives in the game's
-// members (itemMode, loadedItem, hammerCell, removeColorBalls, itemBombBalls, ...); the timers run on its layer.
+// three special shots (bomb shot, rainbow ball, fire ball) and the bomb shot's blast. The state lives in State (the
+// bar's widgets, itemMode, loadedItem, hammerCell, removeColorBalls, itemBombBalls, ...); the timers run on the
+// scene's layer.
 class Bubble_Items final {
 public:
     static constexpr int kAimLine = 0;
@@ -33,8 +36,13 @@ public:
     static constexpr int kCountCap = 9999;
     static constexpr int kColorRemoverMax = 100;
 
-    // The counts, the item in hand and where the tools' effects stand.
+    // The item bar, the counts, the item in hand and where the tools' effects stand.
     struct State {
+        std::array<eng::MenuItemSprite*, Bubble_Tags::kItemCount> itemButtons{};
+        std::array<eng::Sprite*, Bubble_Tags::kItemCount> itemIcons{};
+        std::array<eng::Sprite*, Bubble_Tags::kItemCount> itemLocks{};
+        std::array<eng::Label*, Bubble_Tags::kItemCount> itemLabels{};
+        eng::Sprite* checkMark = nullptr;  // shown by the aim line's button once the aim line is used
         std::array<int, Bubble_Tags::kItemCount> itemCount{};
         int itemMode = -1;    // tool being aimed: 1 hammer, 3 brush, 5 colour remover
         int loadedItem = -1;  // 2, 4 or 6 while that special shot is the ball ready to shoot

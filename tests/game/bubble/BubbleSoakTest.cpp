@@ -113,7 +113,7 @@ protected:
     bool mayShoot(const Bubble_Game& game) const {
         return playOf(game).gameReady && !playOf(game).fastDropping &&
                game.getChildByTag(Bubble_Game::kShotTag) == nullptr &&
-               (game.isLevelGame() || playOf(game).shotsLeft > 0) && !Resume_Value &&
+               (game.getMode().shotLimit == 0 || playOf(game).shotsLeft > 0) && !Resume_Value &&
                itemsOf(game).state().itemMode < 0;
     }
 
@@ -174,8 +174,8 @@ protected:
             }
             if (!m_report.fault.empty()) {
                 m_report.fault += " (game " + std::to_string(index) + ", " +
-                                  (game->isLevelGame() ? "level " + std::to_string(playOf(*game).currentLevel)
-                                                       : std::string("challenge")) +
+                                  (game->getMode().playsMapLevel ? "level " + std::to_string(playOf(*game).currentLevel)
+                                                                 : std::string("challenge")) +
                                   ", shot " + std::to_string(m_report.shots) + ")";
             }
         }
