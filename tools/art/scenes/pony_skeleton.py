@@ -6,9 +6,11 @@ scenes show it at scales 0.1 (flying in the sky) to 1.5 (the make-up close-up). 
 water and dirt are slots in numbered families, shown and hidden by the game through the slot's alpha alone, so
 every family slot's setup alpha is exactly 0 or 1 and no animation keys a slot colour.
 
-All four JSON files are the same rig; each atlas holds its own coat-coloured page plus the shared page of parts
-that look the same on every pony ("Character_Anim_Parts.png"), so the home screen can dress pony 1's data in
-pony 2's atlas and a scene with four ponies loads the shared parts once.
+All four JSON files are the same rig; each atlas holds its own coat-coloured page plus the shared page of the
+make-up and dress-up variants ("Character_Anim_Parts.png"), so the home screen can dress pony 1's data in pony 2's
+atlas and a scene with four ponies loads the variants once. Everything a pony shows outside the make-up and
+dress-up choices (its plain face, mouths, the bath's spots, the home and flying wings) is copied onto each pony's
+own page, so a pony at rest draws from one page in one batch.
 
 Animation list order matters: the idle loop waits for the animation at position k of the list after queueing
 "Animation_k", so "Idle" comes first and "Animation_1".."Animation_5" take positions 1 to 5.
@@ -25,6 +27,14 @@ K = 1.4              # skeleton points per pixel of artlib's pony space
 FACE_DENSITY = 1.5   # face pictures carry 1.5 pixels per point for the make-up close-up at scale 1.5
 MARGIN = 6
 SHARED_PAGE = "Character_Anim_Parts"
+# The variants show only in the make-up and dress-up scenes, yet every pony scene loads them: pages of at most
+# 1024 x 1024 leave less of them empty than one 2048 x 2048 page would.
+VARIANT_PAGE = 1024
+# Pictures alike on every pony that also go on each pony's own page (see the module's comment).
+ON_EVERY_PAGE = frozenset(
+    [f"{family}_{side}_{v}" for family in ("EyeLiner", "EyeLess") for side in "LR" for v in (1, 10)]
+    + ["Lips_1", "mouth_smile", "mouth_sad", "mouth_open", "dizzy_stars", "wing_2", "wing_3"]
+    + ["spot_dust", "spot_dust_hair", "spot_foam", "spot_shampoo", "spot_water_drop"])
 
 EASE = spine.EASE_IN_OUT
 
@@ -590,7 +600,12 @@ def build(out):
         for region in slot.regions:
             if not region[3]:
                 pictures.get(region, pony.LOOKS[0])
-    shared_pages = atlas.pack(SHARED_PAGE, sorted((a, p[0]) for a, p in pictures.shared.items()))
+    unknown = ON_EVERY_PAGE - pictures.shared.keys()
+    if unknown:
+        raise ValueError(f"no shared pictures named {sorted(unknown)}")
+    shared_pages = atlas.pack(SHARED_PAGE, sorted((a, p[0]) for a, p in pictures.shared.items()
+                                                  if a not in ON_EVERY_PAGE), VARIANT_PAGE)
+    on_every_page = [(a, p[0]) for a, p in pictures.shared.items() if a in ON_EVERY_PAGE]
     for page in shared_pages:
         out.png(page.file_name, page.surface)
 
@@ -598,7 +613,7 @@ def build(out):
         name = f"Character_Anim_{number}"
         pictures.own = {}
         sk = rig(name, slots, spot_bones, lambda region, look=look: pictures.get(region, look))
-        own_pages = atlas.pack(name, sorted((a, p[0]) for a, p in pictures.own.items()))
+        own_pages = atlas.pack(name, sorted([(a, p[0]) for a, p in pictures.own.items()] + on_every_page))
         for page in own_pages:
             out.png(page.file_name, page.surface)
         out.text(name + ".atlas", atlas.spine_atlas(own_pages + shared_pages))
