@@ -46,6 +46,13 @@ def to_skeleton(px, py):
 
 # --- bones ---------------------------------------------------------------------------------------------------
 
+# The ears sit this much lower and the tail hangs this many degrees further down (clockwise) than artlib's pony,
+# so the pony keeps inside the scenes that show it large: the cake's customer at scale 1 stands with its hooves
+# 80 points above the bottom edge, and its tail reached well past the right edge.
+EAR_DROP = 10.0
+TAIL_HANG = -22.0
+BONE_ROTATION = {"tail": TAIL_HANG}
+
 LEGS = {"back_far": 150.0, "front_far": 330.0, "back_near": 192.0, "front_near": 372.0}
 WING_FAR_SHIFT = (22.0, -14.0)
 
@@ -61,8 +68,8 @@ BONES = [
     ("necklace", "neck", parts.NECKLACE),
     ("head", "neck", (380.0, 240.0)),
     ("mane", "head", (340.0, 120.0)),
-    ("ear_far", "head", (412.0, 92.0)),
-    ("ear", "head", (372.0, 92.0)),
+    ("ear_far", "head", (412.0, 92.0 + EAR_DROP)),
+    ("ear", "head", (372.0, 92.0 + EAR_DROP)),
     ("forelock", "head", (372.0, 84.0)),
     ("crown", "head", parts.CROWN),
     ("eye_L", "head", parts.EYES["L"][:2]),
@@ -91,7 +98,7 @@ SPOTS = {
         ("head", 438, 208), ("head", 348, 176), ("head", 504, 176)]),
     "shampoo": ("shampoo", [
         ("mane", 300, 110), ("mane", 320, 166), ("mane", 300, 214), ("mane", 278, 254), ("forelock", 392, 80),
-        ("forelock", 432, 96), ("head", 362, 104), ("ear", 374, 64), ("tail", 96, 270), ("tail", 74, 306),
+        ("forelock", 432, 96), ("head", 362, 104), ("ear", 374, 64 + EAR_DROP), ("tail", 96, 270), ("tail", 74, 306),
         ("head", 344, 136), ("mane", 334, 238)]),
     "Dust": ("dust", [
         ("head", 378, 118), ("neck", 366, 252), ("belly", 172, 280), ("belly", 242, 262), ("belly", 300, 286),
@@ -226,7 +233,10 @@ def slots_and_spot_bones():
             lambda v: lambda look: cut(parts.necklace(v), look, parts.NECKLACE_BOX))
     _family(slots, "Wing_%d", 5, "wing_near", lambda v: lambda look: cut(parts.wing(v), look, parts.WING_BOX),
             visible=(5,), per_look=(5,), picture="wing_%d")
-    _single(slots, "ear_far", "ear_far", lambda look: cut(parts.ear_far, look, (386, 22, 56, 80)))
+    ear_far = Slot("ear_far", "ear_far")
+    ear_far.add("ear_far", lambda look: cut(parts.ear_far, look, (386, 22, 56, 80)), per_look=True,
+                origin=(0.0, EAR_DROP))
+    slots.append(ear_far)
     _single(slots, "head", "head", lambda look: cut(parts.head, look, (302, 70, 248, 196), face), density=face)
     slots += by_bone.pop("head", [])
     for side in ("L", "R"):
@@ -256,7 +266,9 @@ def slots_and_spot_bones():
     slots.append(mouth)
     _family(slots, "Lips_%d", 11, "mouth",
             lambda v: lambda look: cut(parts.lips(v), look, parts.LIPS_BOX, face), visible=(1,), density=face)
-    _single(slots, "ear", "ear", lambda look: kit_part("ear", look))
+    ear = Slot("ear", "ear")
+    ear.add("ear", lambda look: kit_part("ear", look), per_look=True, origin=(0.0, EAR_DROP))
+    slots.append(ear)
     _single(slots, "forelock", "forelock", lambda look: kit_part("forelock", look))
     slots += by_bone.pop("forelock", [])
     slots += by_bone.pop("ear", [])
@@ -560,7 +572,7 @@ def rig(name, slots, spot_bones, picture_of):
         world[bone] = (x, y)
         if parent is not None:
             px, py = world[parent]
-            sk.bone(bone, parent=parent, x=x - px, y=y - py)
+            sk.bone(bone, parent=parent, x=x - px, y=y - py, rotation=BONE_ROTATION.get(bone, 0.0))
     for slot in slots:
         sk.slot(slot.name, slot.bone, color=slot.tint + ("ff" if slot.visible else "00"))
         bx, by = world[slot.bone]
