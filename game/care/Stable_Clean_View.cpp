@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
@@ -106,6 +107,7 @@ std::string Stable_Clean_View::nodeName(const char* kind, int number) {
 // --- build ----------------------------------------------------------------------------------------------------
 
 void Stable_Clean_View::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("stable_clean_atlas.plist");
     how_open = 2;
     m_panel = setting_panel::create();
     // A child who presses back mid-level stays in the level.

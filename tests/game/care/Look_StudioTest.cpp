@@ -21,6 +21,7 @@
 #include "game/app/setting_panel.h"
 #include "game/care/Dressup_View.h"
 #include "game/care/Makeup_View.h"
+#include "tests/game/support/FindPanel.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 
@@ -300,6 +301,44 @@ TEST_F(Look_StudioTest, TheWholeDressupFromHouseSevenAndTheLookCarriesToMakeup) 
     }
     h.advance(kEntrySeconds);
     h.shot("/tmp/look-makeup-4-dressed.png");
+}
+
+// The node's picture as it shows on the screen, through the squeezed layer.
+eng::Rect screenBox(const eng::Node& node) {
+    const eng::Vec2 low = node.convertToWorldSpace({0.0f, 0.0f});
+    const eng::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+eng::Node* findNamed(eng::Node* node, const std::string& name) {
+    if (node == nullptr || node->getName() == name) {
+        return node;
+    }
+    for (eng::Node* child : node->getChildren()) {
+        if (eng::Node* found = findNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Look_StudioTest, TheDoneButtonKeepsClearOfTheSettingsGearOnEveryScreen) {
+    for (const bool wide : {false, true}) {
+        isIphon5 = wide;
+        i5Width = wide ? 130.0f : 0.0f;
+        for (const int level : {5, 7}) {
+            if (level == 5) {
+                start<Makeup_View>(level);
+            } else {
+                start<Dressup_View>(level);
+            }
+            h.frames(1);
+            const eng::Node* gear = findNamed(game_test::findPanel(studio), setting_panel::kGearName);
+            ASSERT_NE(gear, nullptr);
+            EXPECT_FALSE(screenBox(*studio->getDoneButton()).intersectsRect(screenBox(*gear)))
+                << "level " << level << (wide ? ", wide" : "");
+        }
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/fx/ParticleSystemQuad.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -461,7 +461,8 @@ TEST_F(StableCleanTest, GarbageTouchingTheOpeningGoesInAndOnePointOffGoesHome) {
 
     carry(at(name("Garbage", 2)), eng::Vec2(x, zoneTop + pieceBelowFinger + 1));
     wait(0.25f);
-    EXPECT_TRUE(sprite(name("Garbage", 2))->getTexture()->getPath().ends_with("SC_Garbage_WS_2.png"))
+    EXPECT_TRUE(sprite(name("Garbage", 2))
+                    ->isFrameDisplayed(eng::SpriteFrameCache::getInstance()->findSpriteFrame("SC_Garbage_WS_2.png")))
         << "back home with its shadow";
 
     carry(at(name("Garbage", 2)), eng::Vec2(x, zoneTop + pieceBelowFinger));

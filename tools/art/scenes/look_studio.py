@@ -6,7 +6,7 @@ Geometry the scenes rely on (points, as the scenes place things):
 - category buttons are 133 x 133 (make-up) and 105 x 105 (dress-up); the scenes put a button's round backdrop
   20 points below its centre, so the backdrop's disc sits 20 pixels above the picture's centre;
 - thumbnails are 128 x 110 (make-up) and 128 x 112 (dress-up), their video badge centred at (100, 30) from the
-  lower left;
+  lower left, on the corner beside the item's picture;
 - the main board is centred at panel (74, 408) with its face over x -4..140 round the category buttons, the side
   board at (258, 409) with its face over x 115..320 round the item lists (x 130..303).
 """
@@ -25,6 +25,11 @@ MV_CATEGORY = 133
 DV_CATEGORY = 105
 MV_THUMB = (128, 110)
 DV_THUMB = (128, 112)
+# The video badge sits on a thumbnail's lower right corner, centred at (100, 30) from its lower left; the item is
+# drawn left of it and the number above it, so a locked item still shows what it is.
+BADGE = 44
+BADGE_CENTRE = (100, 30)
+DONE = (116, 100)
 # The visible disc of a category button inside its picture, and the round backdrop's disc: the dress-up buttons
 # stand 105 points apart, so neighbouring backdrops only just touch.
 MV_DISC = 106
@@ -156,10 +161,17 @@ def thumbnail(size, colour, box, draw, number):
     ctx.set_source(shapes.vertical_gradient(13, h - 15, [(0.0, palette.lighter(colour, 0.7), 1.0),
                                                          (1.0, palette.lighter(colour, 0.4), 1.0)]))
     ctx.fill()
-    _fit(ctx, box, (18, 15, w - 36, h - 32), draw)
-    shapes.circle(ctx, 24, 22, 13)
+    # The item left of the badge's corner, the number above the badge; the coat round an eye stays on the card.
+    badge_left = BADGE_CENTRE[0] - BADGE / 2.0
+    ctx.save()
+    shapes.rounded_rect(ctx, 14, 13, w - 28, h - 28, 18)
+    ctx.clip()
+    _fit(ctx, box, (16, 15, badge_left - 16, h - 30), draw)
+    ctx.restore()
+    nx, ny = BADGE_CENTRE[0], 26
+    shapes.circle(ctx, nx, ny, 13)
     shapes.paint(ctx, colour, width=2, gloss=False)
-    text.draw_text(ctx, str(number), "PoetsenOne_Regular.ttf", 17, 24, 21, palette.WHITE,
+    text.draw_text(ctx, str(number), "PoetsenOne_Regular.ttf", 17, nx, ny - 1, palette.WHITE,
                    palette.outline_of(colour), 2, shadow=False)
     return surface
 
@@ -201,11 +213,22 @@ def board(width, face, height, colour, trim):
 
 
 def video_badge():
-    return ui.round_button(56, palette.ORANGE, "video", icon_scale=0.55)
+    return ui.round_button(BADGE, palette.ORANGE, "video", icon_scale=0.55)
 
 
 def done_button():
-    return ui.pill_button(210, 92, palette.GRASS, "Done", icon_name="tick")
+    """A square green button, the tick above the word: the scenes centre it 114 points left of the settings gear
+    (78 across), so it must stay under 124 points wide to keep clear of it."""
+    w, h = DONE
+    surface, ctx = shapes.canvas(w, h)
+    shapes.rounded_rect(ctx, 3, 8, w - 6, h - 11, 30)
+    shapes.flat(ctx, palette.darker(palette.GRASS, 0.35))
+    shapes.rounded_rect(ctx, 3, 3, w - 6, h - 11, 30)
+    shapes.paint(ctx, palette.GRASS, width=3)
+    ui.icon(ctx, "tick", w / 2.0, 34, 40)
+    text.draw_text(ctx, "Done", "PoetsenOne_Regular.ttf", 28, w / 2.0, 72, palette.WHITE,
+                   palette.outline_of(palette.GRASS), 2, shadow=False, max_width=w - 20)
+    return surface
 
 
 # --- rooms -------------------------------------------------------------------------------------------------------

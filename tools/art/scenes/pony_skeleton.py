@@ -6,9 +6,11 @@ scenes show it at scales 0.1 (flying in the sky) to 1.5 (the make-up close-up). 
 water and dirt are slots in numbered families, shown and hidden by the game through the slot's alpha alone, so
 every family slot's setup alpha is exactly 0 or 1 and no animation keys a slot colour.
 
-All four JSON files are the same rig; each atlas holds its own coat-coloured page plus the shared page of parts
-that look the same on every pony ("Character_Anim_Parts.png"), so the home screen can dress pony 1's data in
-pony 2's atlas and a scene with four ponies loads the shared parts once.
+All four JSON files are the same rig; each atlas holds its own coat-coloured page plus the shared page of the
+make-up and dress-up variants ("Character_Anim_Parts.png"), so the home screen can dress pony 1's data in pony 2's
+atlas and a scene with four ponies loads the variants once. Everything a pony shows outside the make-up and
+dress-up choices (its plain face, mouths, the bath's spots, the home and flying wings) is copied onto each pony's
+own page, so a pony at rest draws from one page in one batch.
 
 Animation list order matters: the idle loop waits for the animation at position k of the list after queueing
 "Animation_k", so "Idle" comes first and "Animation_1".."Animation_5" take positions 1 to 5.
@@ -25,6 +27,14 @@ K = 1.4              # skeleton points per pixel of artlib's pony space
 FACE_DENSITY = 1.5   # face pictures carry 1.5 pixels per point for the make-up close-up at scale 1.5
 MARGIN = 6
 SHARED_PAGE = "Character_Anim_Parts"
+# The variants show only in the make-up and dress-up scenes, yet every pony scene loads them: pages of at most
+# 1024 x 1024 leave less of them empty than one 2048 x 2048 page would.
+VARIANT_PAGE = 1024
+# Pictures alike on every pony that also go on each pony's own page (see the module's comment).
+ON_EVERY_PAGE = frozenset(
+    [f"{family}_{side}_{v}" for family in ("EyeLiner", "EyeLess") for side in "LR" for v in (1, 10)]
+    + ["Lips_1", "mouth_smile", "mouth_sad", "mouth_open", "dizzy_stars", "wing_2", "wing_3"]
+    + ["spot_dust", "spot_dust_hair", "spot_foam", "spot_shampoo", "spot_water_drop"])
 
 EASE = spine.EASE_IN_OUT
 
@@ -35,6 +45,13 @@ def to_skeleton(px, py):
 
 
 # --- bones ---------------------------------------------------------------------------------------------------
+
+# The ears sit this much lower and the tail hangs this many degrees further down (clockwise) than artlib's pony,
+# so the pony keeps inside the scenes that show it large: the cake's customer at scale 1 stands with its hooves
+# 80 points above the bottom edge, and its tail reached well past the right edge.
+EAR_DROP = 10.0
+TAIL_HANG = -22.0
+BONE_ROTATION = {"tail": TAIL_HANG}
 
 LEGS = {"back_far": 150.0, "front_far": 330.0, "back_near": 192.0, "front_near": 372.0}
 WING_FAR_SHIFT = (22.0, -14.0)
@@ -51,8 +68,8 @@ BONES = [
     ("necklace", "neck", parts.NECKLACE),
     ("head", "neck", (380.0, 240.0)),
     ("mane", "head", (340.0, 120.0)),
-    ("ear_far", "head", (412.0, 92.0)),
-    ("ear", "head", (372.0, 92.0)),
+    ("ear_far", "head", (412.0, 92.0 + EAR_DROP)),
+    ("ear", "head", (372.0, 92.0 + EAR_DROP)),
     ("forelock", "head", (372.0, 84.0)),
     ("crown", "head", parts.CROWN),
     ("eye_L", "head", parts.EYES["L"][:2]),
@@ -81,7 +98,7 @@ SPOTS = {
         ("head", 438, 208), ("head", 348, 176), ("head", 504, 176)]),
     "shampoo": ("shampoo", [
         ("mane", 300, 110), ("mane", 320, 166), ("mane", 300, 214), ("mane", 278, 254), ("forelock", 392, 80),
-        ("forelock", 432, 96), ("head", 362, 104), ("ear", 374, 64), ("tail", 96, 270), ("tail", 74, 306),
+        ("forelock", 432, 96), ("head", 362, 104), ("ear", 374, 64 + EAR_DROP), ("tail", 96, 270), ("tail", 74, 306),
         ("head", 344, 136), ("mane", 334, 238)]),
     "Dust": ("dust", [
         ("head", 378, 118), ("neck", 366, 252), ("belly", 172, 280), ("belly", 242, 262), ("belly", 300, 286),
@@ -216,7 +233,10 @@ def slots_and_spot_bones():
             lambda v: lambda look: cut(parts.necklace(v), look, parts.NECKLACE_BOX))
     _family(slots, "Wing_%d", 5, "wing_near", lambda v: lambda look: cut(parts.wing(v), look, parts.WING_BOX),
             visible=(5,), per_look=(5,), picture="wing_%d")
-    _single(slots, "ear_far", "ear_far", lambda look: cut(parts.ear_far, look, (386, 22, 56, 80)))
+    ear_far = Slot("ear_far", "ear_far")
+    ear_far.add("ear_far", lambda look: cut(parts.ear_far, look, (386, 22, 56, 80)), per_look=True,
+                origin=(0.0, EAR_DROP))
+    slots.append(ear_far)
     _single(slots, "head", "head", lambda look: cut(parts.head, look, (302, 70, 248, 196), face), density=face)
     slots += by_bone.pop("head", [])
     for side in ("L", "R"):
@@ -246,7 +266,9 @@ def slots_and_spot_bones():
     slots.append(mouth)
     _family(slots, "Lips_%d", 11, "mouth",
             lambda v: lambda look: cut(parts.lips(v), look, parts.LIPS_BOX, face), visible=(1,), density=face)
-    _single(slots, "ear", "ear", lambda look: kit_part("ear", look))
+    ear = Slot("ear", "ear")
+    ear.add("ear", lambda look: kit_part("ear", look), per_look=True, origin=(0.0, EAR_DROP))
+    slots.append(ear)
     _single(slots, "forelock", "forelock", lambda look: kit_part("forelock", look))
     slots += by_bone.pop("forelock", [])
     slots += by_bone.pop("ear", [])
@@ -550,7 +572,7 @@ def rig(name, slots, spot_bones, picture_of):
         world[bone] = (x, y)
         if parent is not None:
             px, py = world[parent]
-            sk.bone(bone, parent=parent, x=x - px, y=y - py)
+            sk.bone(bone, parent=parent, x=x - px, y=y - py, rotation=BONE_ROTATION.get(bone, 0.0))
     for slot in slots:
         sk.slot(slot.name, slot.bone, color=slot.tint + ("ff" if slot.visible else "00"))
         bx, by = world[slot.bone]
@@ -590,7 +612,12 @@ def build(out):
         for region in slot.regions:
             if not region[3]:
                 pictures.get(region, pony.LOOKS[0])
-    shared_pages = atlas.pack(SHARED_PAGE, sorted((a, p[0]) for a, p in pictures.shared.items()))
+    unknown = ON_EVERY_PAGE - pictures.shared.keys()
+    if unknown:
+        raise ValueError(f"no shared pictures named {sorted(unknown)}")
+    shared_pages = atlas.pack(SHARED_PAGE, sorted((a, p[0]) for a, p in pictures.shared.items()
+                                                  if a not in ON_EVERY_PAGE), VARIANT_PAGE)
+    on_every_page = [(a, p[0]) for a, p in pictures.shared.items() if a in ON_EVERY_PAGE]
     for page in shared_pages:
         out.png(page.file_name, page.surface)
 
@@ -598,7 +625,7 @@ def build(out):
         name = f"Character_Anim_{number}"
         pictures.own = {}
         sk = rig(name, slots, spot_bones, lambda region, look=look: pictures.get(region, look))
-        own_pages = atlas.pack(name, sorted((a, p[0]) for a, p in pictures.own.items()))
+        own_pages = atlas.pack(name, sorted([(a, p[0]) for a, p in pictures.own.items()] + on_every_page))
         for page in own_pages:
             out.png(page.file_name, page.surface)
         out.text(name + ".atlas", atlas.spine_atlas(own_pages + shared_pages))

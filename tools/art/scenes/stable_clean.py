@@ -22,7 +22,7 @@ import random
 
 import cairo
 
-from artlib import audio, palette, particles, shapes, spine
+from artlib import atlas, audio, palette, particles, shapes, spine
 from artlib.imageio import flipped
 
 FOLDER = "stable_clean"
@@ -1218,38 +1218,46 @@ def build_sounds(out):
 
 def build(out):
     out.png("SC_BG.png", background())
+    # Every picture but the background also goes on one sheet, so the scene's sprites draw in few batches.
+    sheet = {}
+
+    def put(name, picture):
+        out.png(name, picture)
+        sheet[name] = picture
+
     for k, (seed, w, h) in enumerate(((11, 260, 100), (12, 300, 106), (13, 232, 96)), start=1):
-        out.png(f"SC_Floor_DIRT_{k}.png", floor_dirt(seed, w, h))
+        put(f"SC_Floor_DIRT_{k}.png", floor_dirt(seed, w, h))
     for k, (seed, w, h) in enumerate(((21, 244, 110), (22, 236, 104), (23, 244, 110)), start=1):
-        out.png(f"SC_Grass_Part_{k}.png", floor_hay(seed, w, h))
+        put(f"SC_Grass_Part_{k}.png", floor_hay(seed, w, h))
     stains = ((31, 150, 124), (32, 140, 112), (33, 156, 116), (34, 124, 140), (35, 132, 132), (36, 140, 110),
               (37, 128, 118), (38, 150, 100))
     for k, (seed, w, h) in enumerate(stains, start=1):
-        out.png(f"SC_Wall_Full_Dirt_{k}.png", wall_stain(seed, w, h))
+        put(f"SC_Wall_Full_Dirt_{k}.png", wall_stain(seed, w, h))
     for k in range(1, 10):
-        out.png(f"SC_Wall_Dirt_{k}.png", wall_smudge(40 + k, 76 + (k % 3) * 8, 76 + (k % 2) * 10))
+        put(f"SC_Wall_Dirt_{k}.png", wall_smudge(40 + k, 76 + (k % 3) * 8, 76 + (k % 2) * 10))
     for k in range(1, 8):
-        out.png(f"SC_Grass_With_Dirt_{k}.png", dirty_hay(50 + k, 104 + (k % 3) * 6, 62 + (k % 2) * 6))
+        put(f"SC_Grass_With_Dirt_{k}.png", dirty_hay(50 + k, 104 + (k % 3) * 6, 62 + (k % 2) * 6))
     for k, (w, h) in enumerate(((176, 150), (170, 142), (168, 146)), start=1):
-        out.png(f"SC_WebDirt_{k}.png", cobweb(60 + k, w, h))
-    out.png("SC_Grass.png", haystack(210, 180))
-    out.png("SC_Bareel.png", barrel(118, 158))
+        put(f"SC_WebDirt_{k}.png", cobweb(60 + k, w, h))
+    put("SC_Grass.png", haystack(210, 180))
+    put("SC_Bareel.png", barrel(118, 158))
     for k in range(1, 7):
-        out.png(f"SC_Garbage_WS_{k}.png", garbage(k, True))
+        put(f"SC_Garbage_WS_{k}.png", garbage(k, True))
         if k > 1:
-            out.png(f"SC_Garbage_WOS_{k}.png", garbage(k, False))
-    out.png("SC_Dustbin_Front.png", dustbin_front())
-    out.png("SC_Dustbin_Back.png", dustbin_back())
-    out.png("SC_Trolly_Front.png", trolley_front())
-    out.png("SC_Trolly_Back.png", trolley_back())
-    out.png("SC_Net_Front.png", net_front())
-    out.png("SC_Net_Back.png", net_back())
-    out.png("SC_Spray.png", spray())
-    out.png("SC_Web_Duster.png", web_duster())
-    out.png("SC_Dust_Cleaner.png", dust_cleaner())
-    out.png("SC_BRUSH.png", brush())
-    out.png("SC_Broom.png", broom())
-    out.png("SC_Fork_Shovel.png", fork_shovel())
+            put(f"SC_Garbage_WOS_{k}.png", garbage(k, False))
+    put("SC_Dustbin_Front.png", dustbin_front())
+    put("SC_Dustbin_Back.png", dustbin_back())
+    put("SC_Trolly_Front.png", trolley_front())
+    put("SC_Trolly_Back.png", trolley_back())
+    put("SC_Net_Front.png", net_front())
+    put("SC_Net_Back.png", net_back())
+    put("SC_Spray.png", spray())
+    put("SC_Web_Duster.png", web_duster())
+    put("SC_Dust_Cleaner.png", dust_cleaner())
+    put("SC_BRUSH.png", brush())
+    put("SC_Broom.png", broom())
+    put("SC_Fork_Shovel.png", fork_shovel())
+    atlas.write_sprite_atlas(out, "stable_clean_atlas", sorted(sheet.items()))
     spider_skeleton(out)
     fly_skeleton(out)
     build_particles(out)
