@@ -18,6 +18,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/BridgeClass.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
 #include "game/app/SettingFanLayout.h"
@@ -48,12 +49,6 @@ constexpr float kClosePush = -2000.0f;
 const eng::Vec2 kScreenCentre{512, 384};
 const eng::Vec2 kDimRest{512, -5000};
 
-// Effects at full volume, music at the game's usual 0.2.
-constexpr float kEffectsOn = 1.0f;
-constexpr float kMusicOn = 0.2f;
-
-const char* kTapSound = "tap button.mp3";
-
 Screen_Template::Options panelOptions() {
     Screen_Template::Options options;
     options.squeeze = Screen_Template::Squeeze::None;
@@ -63,13 +58,7 @@ Screen_Template::Options panelOptions() {
 }
 
 void playTap() {
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
-}
-
-void applySoundSwitch(bool on) {
-    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
-    audio.setEffectsVolume(on ? kEffectsOn : 0.0f);
-    audio.setBackgroundMusicVolume(on ? kMusicOn : 0.0f);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
 }
 
 // A pressed button dips to 90 % and back.
@@ -85,18 +74,12 @@ setting_panel* setting_panel::create() {
 
 setting_panel::setting_panel() : Screen_Template(panelOptions()) {}
 
-setting_panel::~setting_panel() {
-    if (MoreAppStn_Call == m_moreGames) {
-        MoreAppStn_Call = nullptr;
-    }
-}
-
 void setting_panel::buildContent() {
     m_moreGames = eng::create<More_Game>();
     if (m_moreGames != nullptr) {
         addChild(m_moreGames, kMoreGamesZ);
     }
-    MoreAppStn_Call = m_moreGames;
+    setSceneGlobal(MoreAppStn_Call, m_moreGames);
 
     Resume_Value = false;
     if (!isPanelLayout(how_open)) {
@@ -151,11 +134,11 @@ void setting_panel::buildSettingFan() {
     m_fanMenus[kFanMenuButton] = addAlone(m_fanItems[kFanMenuButton], kFanMenuName, kFanMenuZ);
 
     // The pressed image stays the one of the build; a switch changes only the normal one.
-    const char* soundImage = isSound == 0 ? "Setting_mute.png" : "Setting_Volume.png";
+    const char* soundImage = soundSwitchImage();
     m_fanItems[kFanSoundButton] =
         eng::MenuItemImage::create(soundImage, soundImage, [this](eng::MenuItem*) { soundAction(); });
     m_fanMenus[kFanSoundButton] = addAlone(m_fanItems[kFanSoundButton], kFanSoundName, kFanSoundZ);
-    applySoundSwitch(isSound != 0);
+    applySoundSwitch(isSoundOn());
 
     // Hidden under the gear, which draws above them and takes the touches there.
     enableAllButton();
@@ -232,14 +215,8 @@ void setting_panel::soundAction() {
     playTap();
     eng::MenuItemImage* item = m_fanItems[kFanSoundButton];
     item->runAction(pressPulse());
-    if (isSound == 1) {
-        item->setNormalImage(eng::Sprite::create("Setting_mute.png"));
-        applySoundSwitch(false);
-        isSound = 0;
-    } else if (isSound == 0) {
-        item->setNormalImage(eng::Sprite::create("Setting_Volume.png"));
-        applySoundSwitch(true);
-        isSound = 1;
+    if (const char* image = toggleSoundSwitch()) {
+        item->setNormalImage(eng::Sprite::create(image));
     }
 }
 
@@ -362,7 +339,7 @@ void setting_panel::close_action() {
     eng::Director::getInstance()->resume();
     // The dim goes at once; its sound marks the close as under way.
     m_dimMenu->setPosition(kDimRest);
-    m_dimMenu->runAction(SoundAction::create("popup_on.mp3", kCloseSoundSeconds));
+    m_dimMenu->runAction(SoundAction::create(kPopupSoundFile, kCloseSoundSeconds));
     m_card->setPositionX(m_card->getPositionX() + kClosePush);
     m_buttonMenu->setPositionX(m_buttonMenu->getPositionX() + kClosePush);
 }

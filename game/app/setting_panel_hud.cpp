@@ -14,10 +14,11 @@
 #include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameCountdown.h"
 #include "game/app/PopupButtonLayout.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
 
 namespace {
@@ -87,7 +88,7 @@ void setting_panel::create_minigame_panal() {
     coin->setPosition(35, 29);
     coin->setScale(0.8f);
     m_coinPanel->addChild(coin);
-    const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
+    const int coins = eng::Settings::getInstance().getInt(kTotalCoinKey, 0);
     m_coinLabel = panelLabel(m_coinPanel, kCoinLabelName, std::to_string(coins), 40, eng::Vec2(132, 30));
 
     m_timerPanel = plate(m_hudLayer, kTimerPanelName, eng::Vec2(506, 717), 0.6f);
@@ -183,7 +184,7 @@ void setting_panel::openFailedPopupSoon() {
 }
 
 void setting_panel::coin_add(int coins) {
-    eng::AudioEngine::getInstance().playEffect("Pickup_Coin.mp3");
+    eng::AudioEngine::getInstance().playEffect(kCoinSoundFile);
     eng::Settings& settings = eng::Settings::getInstance();
     const int total = addStoredCoins(settings, coins);
     settings.flush();

@@ -60,8 +60,6 @@ const Bubble_Table& bubbleChallengeTable();
 // everything else.
 class Bubble_Game : public Screen_Template, public Bubble_Tags, private Bubble_Host {
 public:
-    ~Bubble_Game() override;
-
     const Bubble_Table& getTable() const { return m_table; }
     bool isLevelGame() const override { return m_table.levelGame; }
 

@@ -65,14 +65,6 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        Yes_Open_MiniGame = false;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     // One level from the scene's entry to its end; true when it is won. `tapping` false: the child starts the game
