@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/storage/Settings.h"
+#include "game/app/StoredKeys.h"
 
 // The progress a new installation starts with: the stored keys of the first run, in the order they are written.
 // Readers use the getter of the value's type (the bool getter for bool keys, the int getter for int keys).
 
-// Stored true once every first-run key has been written; written last, so that a first run cut off early is done
-// again whole on the next launch.
-inline constexpr const char* kFirstRunDoneKey = "isFirst";
+// kFirstRunDoneKey is written last, so that a first run cut off early is done again whole on the next launch.
 
 struct FirstRunDefault {
     std::string key;

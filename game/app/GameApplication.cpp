@@ -9,6 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/FirstRunDefaults.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Look.h"
 #include "game/app/Routes.h"
@@ -18,7 +19,6 @@ namespace {
 std::unique_ptr<GameApplication> s_installed;
 
 constexpr float kFrameInterval = 1.0f / 60.0f;
-constexpr float kMusicVolume = 0.2f;
 // Layout references: scale factors are measured against a 650 x 480 screen.
 constexpr float kReferenceWidth = 650.0f;
 constexpr float kReferenceHeight = 480.0f;
@@ -58,6 +58,7 @@ eng::GlContextAttributes GameApplication::getGlContextAttributes() const {
 // The platform has made the window and its GL surface before this runs, the engine shows no statistics, and the
 // design size of 1024 x 768 is always stretched over the whole window, each axis on its own.
 bool GameApplication::applicationDidFinishLaunching() {
+    resetGameGlobals();
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(kFrameInterval);
     Default_Look();
@@ -73,9 +74,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     isIphon5 = true;
     i5Width = kWideScreenMargin;
 
-    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
-    audio.playBackgroundMusic("background_music.mp3", true);
-    audio.setBackgroundMusicVolume(kMusicVolume);
+    startBackgroundMusic();
 
     director->runWithScene(launchScene());
     return true;

@@ -1,5 +1,10 @@
 #include "game/app/Globals.h"
 
+#include <algorithm>
+#include <iterator>
+
+// The values below are those of a fresh process; resetGameGlobals at the end gives them again.
+
 bool isIphon5 = false;
 float i5Width = 0.0f;
 eng::Size winSize{0.0f, 0.0f};
@@ -71,3 +76,65 @@ PixelCollision* pixColor_JV = nullptr;
 PixelCollision* pixColor = nullptr;
 
 Story_View* Story_Level = nullptr;
+
+void resetGameGlobals() {
+    isIphon5 = false;
+    i5Width = 0.0f;
+    winSize = eng::Size{0.0f, 0.0f};
+    fScaleX = 0.0f;
+    fScaleY = 0.0f;
+    fScaleN = 0.0f;
+    fScaleRetina = 0.0f;
+    fontList = "bauhaus 93.ttf";
+
+    Character_Selection = 1;
+    isSound = 1;
+    sound_effect = false;
+    total_life = 4;
+    Minigame_Timer = 120;
+    Hidden_Object_Minigame_Timer = 120;
+    which_jigsaw_open = 1;
+    which_level = 0;
+    Yes_Open_MiniGame = false;
+    which_level_start = 0;
+    Hidden_Object_Level = 0;
+    Hidden_Object_Minigame_Open = 0;
+    View_Sequence = 0;
+    UsE_Tag = 0;
+    how_open = 0;
+    Resume_Value = false;
+    std::fill(std::begin(Tool_Selected_Maintain), std::end(Tool_Selected_Maintain), 0);
+    std::fill(std::begin(Tool_Selected_Maintain_DV), std::end(Tool_Selected_Maintain_DV), 0);
+
+    Yes_AD_Show = false;
+    native_available = false;
+    listener = nullptr;
+
+    isSpinShowFirstTime = false;
+    isSpinWheelShow = false;
+    isDaily_Popup = false;
+    isPromotionOpen = false;
+    isExitPopupVisible = false;
+    _promotionMain = 0;
+    More_Call = nullptr;
+    MoreAppStn_Call = nullptr;
+    slot = nullptr;
+    DC = nullptr;
+
+    for (setting_panel** panel : {&HO_setting, &setting_spot, &CV_Setting, &SC_setting, &BV_setting, &MV_setting,
+                                  &DV_setting, &setting_Memory_Match, &setting_Jigsaw_Puzzle, &objSetting_CarParking,
+                                  &RV_setting, &JV_setting, &FP_setting, &BS_Setting, &BSM_Setting}) {
+        *panel = nullptr;
+    }
+    Power_Popup = nullptr;
+    Power_Popup_Mini = nullptr;
+    for (Hand_Indication** hint : {&Hand_spot, &Hand_Jigsaw_Hand, &Hand_Memory_Match, &BV_Hand, &SC_Hand_Indication}) {
+        *hint = nullptr;
+    }
+
+    pixColor_RV = nullptr;
+    pixColor_JV = nullptr;
+    pixColor = nullptr;
+
+    Story_Level = nullptr;
+}

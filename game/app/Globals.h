@@ -2,6 +2,7 @@
 
 // The game's shared state between scenes. None of it is stored; what outlives a run lives in the settings store.
 // Every pointer here is non-owning: the scene graph owns the layers, and a scene sets its pointer when it builds them.
+// resetGameGlobals() puts everything back as a fresh process has it.
 
 #include <atomic>
 
@@ -104,3 +105,7 @@ extern PixelCollision* pixColor;
 
 // The story puzzle's mother-and-baby overlay, set by the block puzzle when it creates one.
 extern Story_View* Story_Level;
+
+// Every global above back to its value in a fresh process, pointers null. Run by the launch and before and after
+// every game test; the per-play state alone has resetPerPlayGlobals (PerPlayReset.h).
+void resetGameGlobals();

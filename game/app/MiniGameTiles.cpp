@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/app/StoredKeys.h"
+
 namespace {
 
 // The three places of a page: A and B side by side at the top, C centred below.
@@ -56,5 +58,5 @@ std::string miniGameTilePicture(int number) {
 }
 
 std::string miniGameOpenKey(int number) {
-    return numbered("Minigame_Open_%d", number);
+    return storedKey(kMiniGameOpenKey, number);
 }

@@ -1,3 +1,4 @@
+#include "game/app/GameSound.h"
 #include "game/app/More_Game.h"
 
 #include <array>
@@ -180,7 +181,7 @@ void More_Game::MoreAppClose() {
 
 void More_Game::onButtonClick(eng::Ref* sender) {
     eng::log("Button clicked ENDED");
-    eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     const int tag = static_cast<eng::Node*>(sender)->getTag();
     if (tag == kCloseTag) {
         MoreAppClose();

@@ -15,6 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameCountdown.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
 
 namespace {
@@ -77,7 +78,7 @@ Panel_Hud::Panel_Hud(eng::Node& panel) {
     coin->setPosition(35, 29);
     coin->setScale(0.8f);
     m_coinPanel->addChild(coin);
-    const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
+    const int coins = eng::Settings::getInstance().getInt(kTotalCoinKey, 0);
     m_coinLabel = panelLabel(m_coinPanel, setting_panel::kCoinLabelName, std::to_string(coins), 40, eng::Vec2(132, 30));
 
     m_timerPanel = plate(m_layer, setting_panel::kTimerPanelName, eng::Vec2(506, 717), 0.6f);

@@ -1,3 +1,4 @@
+#include "game/app/GameSound.h"
 #include "game/app/Screen_Template.h"
 
 #include <array>
@@ -36,6 +37,12 @@ eng::EventDispatcher& dispatcher() {
 }  // namespace
 
 Screen_Template::Screen_Template(const Options& options) : m_options(options) {}
+
+Screen_Template::~Screen_Template() {
+    for (const auto& clear : m_clearSceneGlobals) {
+        clear();
+    }
+}
 
 bool Screen_Template::init() {
     if (!eng::Layer::init()) {
@@ -136,7 +143,7 @@ void Screen_Template::wrong_appriciation() {
 }
 
 void Screen_Template::Tap_Sound() {
-    eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
 }
 
 void Screen_Template::viewScale() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -63,7 +65,21 @@ public:
         return scene;
     }
 
+    ~Screen_Template() override;
+
     bool init() final;
+
+    // Points one of the shared panel or hint globals (HO_setting, Hand_spot ...) at `value`, a node of this scene,
+    // and clears it again when this layer goes, unless a newer scene has pointed it elsewhere by then.
+    template <class T>
+    void setSceneGlobal(T*& global, T* value) {
+        global = value;
+        m_clearSceneGlobals.push_back([&global, value] {
+            if (global == value) {
+                global = nullptr;
+            }
+        });
+    }
 
     // Turns the back key on: from now on onKeyReleased hears key code 6.
     void KeyBackOn();
@@ -108,4 +124,5 @@ private:
 
     Options m_options;
     eng::EventListenerKeyboard* m_keyListener = nullptr;
+    std::vector<std::function<void()>> m_clearSceneGlobals;
 };

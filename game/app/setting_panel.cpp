@@ -18,6 +18,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/BridgeClass.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
 #include "game/app/Panel_Hud.h"
@@ -49,12 +50,6 @@ constexpr float kClosePush = -2000.0f;
 const eng::Vec2 kScreenCentre{512, 384};
 const eng::Vec2 kDimRest{512, -5000};
 
-// Effects at full volume, music at the game's usual 0.2.
-constexpr float kEffectsOn = 1.0f;
-constexpr float kMusicOn = 0.2f;
-
-const char* kTapSound = "tap button.mp3";
-
 Screen_Template::Options panelOptions() {
     Screen_Template::Options options;
     options.squeeze = Screen_Template::Squeeze::None;
@@ -64,13 +59,7 @@ Screen_Template::Options panelOptions() {
 }
 
 void playTap() {
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
-}
-
-void applySoundSwitch(bool on) {
-    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
-    audio.setEffectsVolume(on ? kEffectsOn : 0.0f);
-    audio.setBackgroundMusicVolume(on ? kMusicOn : 0.0f);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
 }
 
 // A pressed button dips to 90 % and back.
@@ -86,18 +75,12 @@ setting_panel* setting_panel::create() {
 
 setting_panel::setting_panel() : Screen_Template(panelOptions()) {}
 
-setting_panel::~setting_panel() {
-    if (MoreAppStn_Call == m_moreGames) {
-        MoreAppStn_Call = nullptr;
-    }
-}
-
 void setting_panel::buildContent() {
     m_moreGames = eng::create<More_Game>();
     if (m_moreGames != nullptr) {
         addChild(m_moreGames, kMoreGamesZ);
     }
-    MoreAppStn_Call = m_moreGames;
+    setSceneGlobal(MoreAppStn_Call, m_moreGames);
 
     Resume_Value = false;
     if (!isPanelLayout(how_open)) {
@@ -152,11 +135,11 @@ void setting_panel::buildSettingFan() {
     m_fan.menus[kFanMenuButton] = addAlone(m_fan.items[kFanMenuButton], kFanMenuName, kFanMenuZ);
 
     // The pressed image stays the one of the build; a switch changes only the normal one.
-    const char* soundImage = isSound == 0 ? "Setting_mute.png" : "Setting_Volume.png";
+    const char* soundImage = soundSwitchImage();
     m_fan.items[kFanSoundButton] =
         eng::MenuItemImage::create(soundImage, soundImage, [this](eng::MenuItem*) { soundAction(); });
     m_fan.menus[kFanSoundButton] = addAlone(m_fan.items[kFanSoundButton], kFanSoundName, kFanSoundZ);
-    applySoundSwitch(isSound != 0);
+    applySoundSwitch(isSoundOn());
 
     // Hidden under the gear, which draws above them and takes the touches there.
     enableAllButton();
@@ -234,14 +217,8 @@ void setting_panel::soundAction() {
     playTap();
     eng::MenuItemImage* item = m_fan.items[kFanSoundButton];
     item->runAction(pressPulse());
-    if (isSound == 1) {
-        item->setNormalImage(eng::Sprite::create("Setting_mute.png"));
-        applySoundSwitch(false);
-        isSound = 0;
-    } else if (isSound == 0) {
-        item->setNormalImage(eng::Sprite::create("Setting_Volume.png"));
-        applySoundSwitch(true);
-        isSound = 1;
+    if (const char* image = toggleSoundSwitch()) {
+        item->setNormalImage(eng::Sprite::create(image));
     }
 }
 
@@ -364,7 +341,7 @@ void setting_panel::close_action() {
     eng::Director::getInstance()->resume();
     // The dim goes at once; its sound marks the close as under way.
     m_popup.dimMenu->setPosition(kDimRest);
-    m_popup.dimMenu->runAction(SoundAction::create("popup_on.mp3", kCloseSoundSeconds));
+    m_popup.dimMenu->runAction(SoundAction::create(kPopupSoundFile, kCloseSoundSeconds));
     m_popup.card->setPositionX(m_popup.card->getPositionX() + kClosePush);
     m_popup.buttonMenu->setPositionX(m_popup.buttonMenu->getPositionX() + kClosePush);
 }

@@ -45,7 +45,6 @@ public:
     static setting_panel* create();
 
     setting_panel();
-    ~setting_panel() override;
 
     // --- Settings fan ---
     // The gear and its three fan buttons appear or vanish; their places and the fan's state stay.

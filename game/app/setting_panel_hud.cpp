@@ -5,11 +5,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/render/Label.h"
 #include "engine/storage/Settings.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameCountdown.h"
 #include "game/app/Panel_Hud.h"
 #include "game/app/PopupButtonLayout.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
 
 namespace {
@@ -103,7 +104,7 @@ void setting_panel::openFailedPopupSoon() {
 }
 
 void setting_panel::coin_add(int coins) {
-    eng::AudioEngine::getInstance().playEffect("Pickup_Coin.mp3");
+    eng::AudioEngine::getInstance().playEffect(kCoinSoundFile);
     eng::Settings& settings = eng::Settings::getInstance();
     const int total = addStoredCoins(settings, coins);
     settings.flush();

@@ -1,5 +1,4 @@
 // The level popup of the panel (pause, level complete, level failed), the unlock banner and the star display.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/AdNetworkBridge.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelPopupRules.h"
 #include "game/app/SoundAction.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/UnlockBannerText.h"
 #include "game/app/setting_panel.h"
 
@@ -113,7 +114,7 @@ void setting_panel::buildLevelPopup() {
     m_popup.starBacks[2]->setScale(kSideStarScale);
 
     // The coins at the time the panel was built; every payment (coin_add) brings it up to date.
-    const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
+    const int coins = eng::Settings::getInstance().getInt(kTotalCoinKey, 0);
     m_popup.coinFigure = eng::Label::createWithBMFont("font.fnt", std::to_string(coins), eng::TextHAlignment::Left);
     m_popup.coinFigure->setName(kCoinFigureName);
     m_popup.coinFigure->setBMFontSize(kCoinFigureSize);
@@ -175,7 +176,7 @@ void setting_panel::buildUnlockBanner() {
 // Opening
 
 void setting_panel::Set_btn_position(int popupMode) {
-    eng::AudioEngine::getInstance().playEffect("popup_on.mp3");
+    eng::AudioEngine::getInstance().playEffect(kPopupSoundFile);
     // A closed popup does not restart it: the countdown waits for the activity's next slide-in.
     stopCountdown();
 
@@ -220,10 +221,8 @@ void setting_panel::Set_btn_position(int popupMode) {
             // The next house opens now, so that leaving during the banner keeps it.
             const int house = houseOpenedBy(which_level);
             if (house != 0) {
-                char key[32];
-                std::snprintf(key, sizeof key, "Main_Level_Open_%d", house);
                 eng::Settings& settings = eng::Settings::getInstance();
-                settings.setBool(key, true);
+                openHouse(settings, house);
                 settings.flush();
             }
             if (unlockBannerText(which_level) != nullptr) {
@@ -291,6 +290,6 @@ void setting_panel::display_star(int count) {
         m_popup.starFills[static_cast<size_t>(i)]->runAction(
             eng::Sequence::create(eng::DelayTime::create(kStarStepSeconds * static_cast<float>(i + 1)),
                                   eng::Spawn::create(eng::ScaleTo::create(kStarGrowSeconds, 1.0f),
-                                                     SoundAction::create("Pickup_Coin.mp3", kStarGrowSeconds))));
+                                                     SoundAction::create(kCoinSoundFile, kStarGrowSeconds))));
     }
 }

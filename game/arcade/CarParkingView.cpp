@@ -133,12 +133,6 @@ CarParkingView* CarParkingView::create() {
 
 CarParkingView::CarParkingView() : Screen_Template({}) {}
 
-CarParkingView::~CarParkingView() {
-    if (objSetting_CarParking == m_panel) {
-        objSetting_CarParking = nullptr;
-    }
-}
-
 // ---- build ----
 
 void CarParkingView::buildContent() {
@@ -147,7 +141,7 @@ void CarParkingView::buildContent() {
     how_open = kPanelLayout;
     m_panel = setting_panel::create();
     addChild(m_panel, kPanelZ);
-    objSetting_CarParking = m_panel;
+    setSceneGlobal(objSetting_CarParking, m_panel);
     m_panel->Timer_Heart_Hide();
 
     choosePuzzle();

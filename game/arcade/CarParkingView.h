@@ -39,7 +39,6 @@ public:
     static CarParkingView* create();
 
     CarParkingView();
-    ~CarParkingView() override;
 
     void update(float dt) override;
 

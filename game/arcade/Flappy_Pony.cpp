@@ -83,12 +83,6 @@ eng::Scene* Flappy_Pony::createScene() {
 
 Flappy_Pony::Flappy_Pony() : Screen_Template({}) {}
 
-Flappy_Pony::~Flappy_Pony() {
-    if (FP_setting == m_panel) {
-        FP_setting = nullptr;
-    }
-}
-
 // ---- build ----
 
 void Flappy_Pony::buildContent() {
@@ -96,7 +90,7 @@ void Flappy_Pony::buildContent() {
     m_theme = eng::random(1, kFlappyThemes);
 
     m_panel = addArcadePanel(this, flappyUnlockKey());
-    FP_setting = m_panel;
+    setSceneGlobal(FP_setting, m_panel);
 
     for (int k = 1; k <= kFlappyObstacles; ++k) {
         if (k <= kFlappyTiles) {

@@ -30,7 +30,6 @@ public:
     static eng::Scene* createScene();
 
     Flappy_Pony();
-    ~Flappy_Pony() override;
 
     void update(float dt) override;
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "game/app/MiniGameTiles.h"
+
 namespace {
 
 // The tiles' coins and heart stand at these x of the tile.
@@ -23,7 +25,7 @@ std::string numbered(int first, int second) {
 }  // namespace
 
 std::string flappyUnlockKey() {
-    return "Minigame_Open_" + std::to_string(kFlappyMiniGameNumber);
+    return miniGameOpenKey(kFlappyMiniGameNumber);
 }
 
 std::string flappyDayTileArt(int k) {

@@ -78,12 +78,6 @@ size_t index(int k) {
 
 Runner_Game::Runner_Game(const Runner_Table& table) : Screen_Template({}), m_table(table) {}
 
-Runner_Game::~Runner_Game() {
-    if (*m_table.panelGlobal == m_panel) {
-        *m_table.panelGlobal = nullptr;
-    }
-}
-
 // ---- build ----
 
 void Runner_Game::buildContent() {
@@ -91,7 +85,7 @@ void Runner_Game::buildContent() {
     m_speed = kRunnerSpeed;
 
     m_panel = addArcadePanel(this, runnerUnlockKey(m_table));
-    *m_table.panelGlobal = m_panel;
+    setSceneGlobal(*m_table.panelGlobal, m_panel);
 
     auto* sky = eng::Sprite::create("RV_Sky.png");
     sky->setPosition(kSkyPosition);

@@ -27,8 +27,6 @@ class setting_panel;
 // seconds.
 class Runner_Game : public Screen_Template {
 public:
-    ~Runner_Game() override;
-
     void update(float dt) override;
 
     // Starts or resumes the run.

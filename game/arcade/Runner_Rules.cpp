@@ -1,6 +1,7 @@
 #include "game/arcade/Runner_Rules.h"
 
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string runnerObstacleArt(const Runner_Table& table, int k) {
 }
 
 std::string runnerUnlockKey(const Runner_Table& table) {
-    return "Minigame_Open_" + std::to_string(table.miniGameNumber);
+    return miniGameOpenKey(table.miniGameNumber);
 }
 
 Runner_Tap runnerTap(int ponyTag, int& jumpCounter) {

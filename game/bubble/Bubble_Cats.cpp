@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredKeys.h"
 #include "game/bubble/BubbleItemRules.h"
 #include "game/bubble/BubbleSnap.h"
 #include "game/bubble/Bubble_Field.h"
@@ -124,7 +125,7 @@ void Bubble_Cats::onCoinEffectMoveEnd(eng::Node* coin) {
     flash->runAction(eng::Sequence::create(eng::ScaleBy::create(0.1f, 10.0f), eng::ScaleBy::create(0.1f, 0.8f),
                                            eng::RemoveSelf::create()));
     coin->removeFromParentAndCleanup(true);
-    m_host.setCoinValue(eng::Settings::getInstance().getInt("Total_Coin", 0) + kCoinBallPay);
+    m_host.setCoinValue(eng::Settings::getInstance().getInt(kTotalCoinKey, 0) + kCoinBallPay);
 }
 
 // --- Boss ---

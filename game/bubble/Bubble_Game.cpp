@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
 #include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/Bubble_Cats.h"
@@ -85,15 +86,6 @@ Bubble_Game::Bubble_Game(const Bubble_Mode& mode)
     m_match.sameBalls.fill(-1);
 }
 
-Bubble_Game::~Bubble_Game() {
-    if (*m_mode.panelGlobal == m_panel) {
-        *m_mode.panelGlobal = nullptr;
-    }
-    if (*m_mode.shopGlobal == m_shop) {
-        *m_mode.shopGlobal = nullptr;
-    }
-}
-
 int Bubble_Game::ownItem() const {
     static constexpr std::array<int, 5> kOwnItemOfCharacter = {4, 0, 2, 6, 5};
     const int index = std::clamp(m_play.characterNumber, 1, 5) - 1;
@@ -112,12 +104,12 @@ void Bubble_Game::buildContent() {
     if (m_panel != nullptr) {
         addChild(m_panel, 99);
     }
-    *m_mode.panelGlobal = m_panel;
+    setSceneGlobal(*m_mode.panelGlobal, m_panel);
     m_shop = eng::create<Power_Purchase_Screen>();
     if (m_shop != nullptr) {
         addChild(m_shop, 100);
     }
-    *m_mode.shopGlobal = m_shop;
+    setSceneGlobal(*m_mode.shopGlobal, m_shop);
     if (m_mode.hideBanner) {
         AdNetworkBridge::Hide_Banner();
     }
@@ -126,7 +118,7 @@ void Bubble_Game::buildContent() {
     setGeometry();
     for (int k = 0; k < kItemCount; ++k) {
         itemState().itemCount[static_cast<size_t>(k)] =
-            eng::Settings::getInstance().getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
+            eng::Settings::getInstance().getInt(storedKey(kBubbleShooterItemKey, k), 0);
     }
     const BossBand band = bossBandFor(m_play.currentLevel);
     catState().bossMaxLife = catState().bossLife = band.life;
@@ -152,7 +144,7 @@ void Bubble_Game::buildContent() {
 void Bubble_Game::getValue() {
     eng::Settings& store = eng::Settings::getInstance();
     if (m_mode.playsMapLevel) {
-        m_play.currentLevel = std::clamp(store.getInt("current_level", 1), 1, kLevelCount);
+        m_play.currentLevel = std::clamp(store.getInt(kCurrentLevelKey, 1), 1, kLevelCount);
         m_play.highScore = store.getInt("highscore" + std::to_string(m_play.currentLevel), 0);
         store.setInt("mapcenter_level", m_play.currentLevel);
     } else {
@@ -160,7 +152,7 @@ void Bubble_Game::getValue() {
     }
     m_play.shotsLeft = m_mode.shotLimit;
     m_play.completeLevel = std::min(store.getInt("complete_level", 0), kLevelCount);
-    m_play.coinCount = std::min(store.getInt("Total_Coin", 0), kCoinCap);
+    m_play.coinCount = std::min(store.getInt(kTotalCoinKey, 0), kCoinCap);
     m_play.characterNumber = store.getInt("character_id", 0) + 1;
     // No level of the table carries the boss: its layouts leave cell 5 to the level's own balls.
     catState().isBossLevel = false;
@@ -426,10 +418,10 @@ void Bubble_Game::saveKeyValue(const std::string& type, const std::string& key, 
 
 void Bubble_Game::Update_Coin_Item() {
     eng::Settings& store = eng::Settings::getInstance();
-    m_coinLabel->setString(formatInt(store.getInt("Total_Coin", 0)));
+    m_coinLabel->setString(formatInt(store.getInt(kTotalCoinKey, 0)));
     for (int k = 0; k < kItemCount; ++k) {
         const size_t i = static_cast<size_t>(k);
-        itemState().itemCount[i] = store.getInt("Bubble_Shooter_Item_" + std::to_string(k), 0);
+        itemState().itemCount[i] = store.getInt(storedKey(kBubbleShooterItemKey, k), 0);
         itemState().itemLabels[i]->setString(formatInt(itemState().itemCount[i]));
         // An item bought in the shop is at hand at once: its icon comes up from under its pad and, in the
         // challenge, whose empty items start disabled, its button takes taps.

@@ -42,8 +42,6 @@ class setting_panel;
 // everything else.
 class Bubble_Game : public Screen_Template, public Bubble_Tags, private Bubble_Host {
 public:
-    ~Bubble_Game() override;
-
     const Bubble_Mode& getMode() const override { return m_mode; }
 
     // --- Scene objects ---

@@ -10,6 +10,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
+#include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
 #include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/Bubble_Game.h"
@@ -132,7 +134,7 @@ void Bubble_Game::showBombEffect(eng::Vec2) {
 
 void Bubble_Game::setCoinValue(int n) {
     m_play.coinCount = std::clamp(n, 0, kCoinCap);
-    saveKeyValue("int", "Total_Coin", m_play.coinCount, false, 0.0);
+    saveKeyValue("int", kTotalCoinKey, m_play.coinCount, false, 0.0);
     m_coinLabel->setString(std::to_string(m_play.coinCount));
 }
 
@@ -406,10 +408,10 @@ void Bubble_Game::onShowNewCharacterEnd() {
         m_panel->Set_btn_position(2);
     }
     m_shopButton->setOpacity(150);
-    saveKeyValue("int", "current_level", m_play.currentLevel + 1, false, 0.0);
+    saveKeyValue("int", kCurrentLevelKey, m_play.currentLevel + 1, false, 0.0);
     const int stars = m_panel != nullptr ? m_panel->Popup_Star_Count : 2;
-    saveKeyValue("int", "Bubble_Shooter_Star_" + std::to_string(m_play.currentLevel), stars, false, 0.0);
+    saveKeyValue("int", storedKey(kBubbleShooterStarKey, m_play.currentLevel), stars, false, 0.0);
     if (m_play.currentLevel == 10) {
-        saveKeyValue("bool", "Minigame_Open_" + std::to_string(kBubbleChallengeMiniGame), 0, true, 0.0);
+        saveKeyValue("bool", miniGameOpenKey(kBubbleChallengeMiniGame), 0, true, 0.0);
     }
 }

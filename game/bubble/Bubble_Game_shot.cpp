@@ -6,6 +6,7 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/bubble/BubbleSnap.h"
 #include "game/bubble/Bubble_Game.h"
@@ -64,7 +65,7 @@ bool Bubble_Game::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     const eng::Vec2 p = Touch_Point;
     if (m_shopButton->getBoundingBox().containsPoint(p) && m_shopButton->getNumberOfRunningActions() == 0 &&
         m_shopButton->getOpacity() == 255) {
-        eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         m_shopButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.9f),
                                                       eng::ScaleTo::create(0.1f, 1.0f),
                                                       eng::CallFunc::create([this] { openShop(); })));

@@ -8,6 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredKeys.h"
 #include "game/bubble/BubbleItemRules.h"
 #include "game/bubble/Bubble_Cats.h"
 #include "game/bubble/Bubble_Field.h"
@@ -48,7 +49,7 @@ Bubble_Items::Bubble_Items(Bubble_Field& field, Bubble_Host& host, Bubble_Specia
     m_state.itemBombBalls.fill(-1);
 }
 
-std::string Bubble_Items::countKey(int item) { return "Bubble_Shooter_Item_" + std::to_string(item); }
+std::string Bubble_Items::countKey(int item) { return storedKey(kBubbleShooterItemKey, item); }
 
 int Bubble_Items::shotValueOf(int item) {
     switch (item) {

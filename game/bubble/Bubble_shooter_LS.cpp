@@ -13,13 +13,13 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/Routes.h"
+#include "game/app/StoredKeys.h"
 #include "game/bubble/GameScene.h"
 
 namespace {
 
 constexpr const char* kLockedLook = "BSLS_Star_0.png";
 constexpr const char* kOpenLook = "BSLS_Star_1.png";
-constexpr const char* kCurrentLevelKey = "current_level";
 
 // Design points of the level buttons 1..10.
 constexpr eng::Vec2 kButtonPoints[Bubble_shooter_LS::kLevels] = {
@@ -37,7 +37,7 @@ constexpr float kHopHeight = 30.0f;
 constexpr int kHops = 2;
 
 int storedStars(int level) {
-    const int stars = eng::Settings::getInstance().getInt("Bubble_Shooter_Star_" + std::to_string(level));
+    const int stars = eng::Settings::getInstance().getInt(storedKey(kBubbleShooterStarKey, level));
     return std::clamp(stars, 0, Bubble_shooter_LS::kMaxStars);
 }
 

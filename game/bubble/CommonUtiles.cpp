@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Animation.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 
 namespace {
@@ -86,12 +87,12 @@ const char* CommonUtiles::bubbleSoundFile(int n) {
 }
 
 void CommonUtiles::followSoundSwitch() {
-    sound_effect = isSound != 0;
+    sound_effect = isSoundOn();
 }
 
 void CommonUtiles::playBtnClkSound(int n) {
     if (!sound_effect) return;
     eng::AudioEngine& audio = eng::AudioEngine::getInstance();
-    audio.setEffectsVolume(1.0f);
+    audio.setEffectsVolume(kEffectsVolume);
     if (const char* file = bubbleSoundFile(n)) audio.playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }

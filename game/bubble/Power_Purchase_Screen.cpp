@@ -13,13 +13,13 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/StoredKeys.h"
 
 namespace {
 
 constexpr int kRootZ = 100;
 constexpr int kCaptionZ = 1;
 
-constexpr const char* kCoinsKey = "Total_Coin";
 constexpr const char* kTitleFont = "White_Green.fnt";
 constexpr const char* kFigureFont = "font.fnt";
 
@@ -39,10 +39,6 @@ constexpr float kTrailShift = 45.0f;
 const eng::Vec2 kCoinPoint{100.0f, 20.0f};
 const eng::Vec2 kPricePoint{155.0f, 18.0f};
 const eng::Vec2 kCaptionPoint{195.0f, 50.0f};
-
-std::string itemKey(int item) {
-    return "Bubble_Shooter_Item_" + std::to_string(item);
-}
 
 eng::Sequence* pressAndRest(float pressedScale, float restScale) {
     return eng::Sequence::create(eng::ScaleTo::create(Power_Purchase_Screen::kPressSeconds, pressedScale),
@@ -164,16 +160,13 @@ void Power_Purchase_Screen::Purchased_Item(int item) {
         return;
     }
     eng::Settings& store = eng::Settings::getInstance();
-    const int coins = store.getInt(kCoinsKey);
-    const int owned = store.getInt(itemKey(item));
-    const int price = priceOf(item);
-    if (coins < price) {
+    if (!spendStoredCoins(store, priceOf(item))) {
         eng::MessageBox::show("Not Enough Coin", "Information");
         return;
     }
-    store.setInt(kCoinsKey, coins - price);
     store.flush();
-    store.setInt(itemKey(item), owned + 1);
+    const std::string ownedKey = storedKey(kBubbleShooterItemKey, item);
+    store.setInt(ownedKey, store.getInt(ownedKey) + 1);
     store.flush();
 
     const eng::Size win = eng::Director::getInstance()->getWinSize();

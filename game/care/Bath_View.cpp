@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Slot.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
@@ -68,7 +69,6 @@ const eng::Vec2 kSpotOffset{40.0f, -30.0f};
 
 const eng::Rect kWaveGrid{-200.0f, -10.0f, 1250.0f, 768.0f};
 
-const char* const kTapSound = "tap button.mp3";
 
 eng::Vec2 toVec(const BathPoint& p) {
     return {p.x, p.y};
@@ -103,15 +103,6 @@ eng::Scene* Bath_View::createScene() {
 
 Bath_View::Bath_View() : Screen_Template({}) {}
 
-Bath_View::~Bath_View() {
-    if (BV_setting == m_settingPanel) {
-        BV_setting = nullptr;
-    }
-    if (BV_Hand == m_hand) {
-        BV_Hand = nullptr;
-    }
-}
-
 // ---- build ----
 
 void Bath_View::buildContent() {
@@ -120,10 +111,10 @@ void Bath_View::buildContent() {
     // A child who presses back mid-level stays in the level.
     m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
-    BV_setting = m_settingPanel;
+    setSceneGlobal(BV_setting, m_settingPanel);
     m_hand = Hand_Indication::create();
     addChild(m_hand, kHintZ);
-    BV_Hand = m_hand;
+    setSceneGlobal(BV_Hand, m_hand);
 
     m_background = stretchedSprite("BV_BG.png", {512.0f, 384.0f});
     addChild(m_background, kBackgroundZ);
@@ -274,7 +265,7 @@ void Bath_View::Animation_Play() {
 
 void Bath_View::Start_Effect() {
     m_panelLayer->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { eng::AudioEngine::getInstance().playEffect("Panel Entry.mp3"); }),
+        eng::CallFunc::create([] { eng::AudioEngine::getInstance().playEffect(kPanelEntrySoundFile); }),
         eng::EaseIn::create(eng::MoveBy::create(kPanelSlideSeconds, {kPanelTravel - i5Width, 0.0f}), 1.0f),
         eng::CallFunc::create([this] { Next_Prev_Function(); })));
 
@@ -333,7 +324,7 @@ bool Bath_View::tapArrow(eng::Sprite* arrow, const eng::Vec2& panelPoint, int pa
         arrow->getNumberOfRunningActions() != 0) {
         return false;
     }
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     arrow->runAction(eng::Sequence::create(eng::ScaleTo::create(0.09f, 0.8f), eng::ScaleTo::create(0.09f, 1.0f)));
     Bath_Page += pageStep;
     Next_Prev_Function();
@@ -366,7 +357,7 @@ bool Bath_View::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
 }
 
 void Bath_View::pickTool(int tool) {
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     m_settingPanel->Hide_Panal();
     m_panelLayer->reorderChild(Tool_Plate[static_cast<size_t>(tool)], kHeldPlateZ);
     Tool_Sprite[static_cast<size_t>(tool)]->setTexture(m_inHandNames[static_cast<size_t>(tool)]);
@@ -471,7 +462,7 @@ void Bath_View::Tool_Unlock() {
         Particle_Use(this, "PhaseCompleteParticle.plist", 0.3f, {512.0f, 384.0f}, kBurstZ, kCompletionSound);
         m_settingPanel->Set_btn_position(kLevelCompleteMode);
         m_panelLayer->runAction(eng::Sequence::create(
-            eng::CallFunc::create([] { eng::AudioEngine::getInstance().playEffect("Panel Entry.mp3"); }),
+            eng::CallFunc::create([] { eng::AudioEngine::getInstance().playEffect(kPanelEntrySoundFile); }),
             eng::EaseIn::create(eng::MoveBy::create(kPanelSlideSeconds, {-kPanelTravel, 0.0f}), 1.0f)));
     }
     Particle_Use(this, "Tool_Complete_Particle.plist", 0.1f, {512.0f, 450.0f}, kBurstZ, kToolCompleteSound);
@@ -487,7 +478,7 @@ void Bath_View::Tool_End() {
     m_background->stopAllActions();
     m_panelLayer->reorderChild(Tool_Plate[static_cast<size_t>(Bath_Tool)], kPlateZ);
     stopToolParticles();
-    eng::AudioEngine::getInstance().playEffect("tool exit.mp3");
+    eng::AudioEngine::getInstance().playEffect(kToolExitSoundFile);
     const std::string thumbnail = m_thumbnailNames[static_cast<size_t>(Bath_Tool)];
     sprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.15f, Tool_Rest_Point),
                                             eng::CallFunc::create([this, sprite, thumbnail] {

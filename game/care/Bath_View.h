@@ -33,7 +33,6 @@ public:
     static eng::Scene* createScene();
 
     Bath_View();
-    ~Bath_View() override;
 
     // The entry, 1.5 s after the build: the panel slides in, the water rises, the pony walks up and jumps in.
     void Start_Effect();

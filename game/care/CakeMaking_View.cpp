@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
@@ -54,10 +55,6 @@ constexpr int kUnlocked = 255;
 constexpr int kLocked = 150;
 constexpr float kPraiseLockSeconds = 1.5f;
 
-const char* const kTapSound = "tap button.mp3";
-const char* const kPanelEntrySound = "Panel Entry.mp3";
-const char* const kToolExitSound = "tool exit.mp3";
-const char* const kPopupSound = "popup_on.mp3";
 const char* const kMoveInSound = "Common_movein.mp3";
 constexpr float kPopupSoundSeconds = 0.89f;
 constexpr float kMoveInSoundSeconds = 0.37f;
@@ -108,7 +105,7 @@ eng::ScrollView* verticalList(const eng::Size& view, const eng::Size& inner, con
 }
 
 eng::FiniteTimeAction* popupSound() {
-    return SoundAction::create(kPopupSound, kPopupSoundSeconds);
+    return SoundAction::create(kPopupSoundFile, kPopupSoundSeconds);
 }
 
 }  // namespace
@@ -118,12 +115,6 @@ eng::Scene* CakeMaking_View::createScene() {
 }
 
 CakeMaking_View::CakeMaking_View() : Screen_Template({}) {}
-
-CakeMaking_View::~CakeMaking_View() {
-    if (CV_Setting == m_settingPanel) {
-        CV_Setting = nullptr;
-    }
-}
 
 eng::Button* CakeMaking_View::getItemButton(int list, int item) const {
     return Item_Button[static_cast<size_t>(list)][static_cast<size_t>(item)];
@@ -138,7 +129,7 @@ void CakeMaking_View::buildContent() {
     // A child who presses back mid-level stays in the level.
     m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
-    CV_Setting = m_settingPanel;
+    setSceneGlobal(CV_Setting, m_settingPanel);
 
     Turn_Seconds = kFirstTurnSeed;
     For_MiniGame_Timer();
@@ -381,7 +372,7 @@ void CakeMaking_View::Character_Entry_Exit(int which) {
 
 void CakeMaking_View::arriveAtCounter() {
     Main_Panel->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { playOnce(kPanelEntrySound); }),
+        eng::CallFunc::create([] { playOnce(kPanelEntrySoundFile); }),
         eng::MoveBy::create(0.5f, {500.0f - i5Width, 0.0f}), eng::DelayTime::create(0.2f),
         eng::CallFunc::create([this] { m_categoryList->scrollToTop(3.0f, true); })));
     currentCustomer()->clearTracks();
@@ -504,14 +495,14 @@ void CakeMaking_View::Cake_Position(int shape, const std::array<eng::Sprite*, kC
 
 void CakeMaking_View::Side_Panel_Entry_Exit(int list) {
     Side_Panel->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { playOnce(kToolExitSound); }),
+        eng::CallFunc::create([] { playOnce(kToolExitSoundFile); }),
         eng::MoveTo::create(kPanelSlideSeconds, {kPanelHiddenX, 0.0f}), eng::DelayTime::create(0.1f),
         eng::CallFunc::create([this] {
             for (int l = 1; l <= kItemLists; ++l) {
                 Item_List[static_cast<size_t>(l)]->setVisible(false);
                 Item_List[static_cast<size_t>(l)]->jumpToBottom();
             }
-            playOnce(kPanelEntrySound);
+            playOnce(kPanelEntrySoundFile);
         }),
         eng::MoveTo::create(kPanelSlideSeconds, {-i5Width, 0.0f}), eng::DelayTime::create(0.2f),
         eng::CallFunc::create([this, list] {
@@ -538,7 +529,7 @@ void CakeMaking_View::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventTyp
     const int tag = button->getTag();
     if (tag >= 1 && tag <= kCakeLayers) {
         if (button->getOpacity() == kUnlocked && button->getNumberOfRunningActions() == 0) {
-            playOnce(kTapSound);
+            playOnce(kTapSoundFile);
             if (Chosen_Shape != 0) {
                 reloadThumbnails(2, Chosen_Shape);
             }
@@ -570,7 +561,7 @@ void CakeMaking_View::lockCategoriesAfterShape() {
 }
 
 void CakeMaking_View::pickShape(int shape) {
-    playOnce(kTapSound);
+    playOnce(kTapSoundFile);
     Cake_Layer[1]->setScale(1.0f);
     Tick_Button->setVisible(true);
     if (shape != Chosen_Shape) {
@@ -590,7 +581,7 @@ void CakeMaking_View::squashCake(float halfSeconds) {
 }
 
 void CakeMaking_View::pickTopping(int topping) {
-    playOnce(kTapSound);
+    playOnce(kTapSoundFile);
     squashCake(0.15f);
     setLayerPicture(Cake_Layer[4], toppingFile(topping));
     Cake_Layer[4]->setVisible(true);
@@ -604,7 +595,7 @@ void CakeMaking_View::CAKE_MAKING(int layer, int variant, int flag) {
         return;
     }
     const size_t l = static_cast<size_t>(layer);
-    playOnce(kTapSound);
+    playOnce(kTapSoundFile);
     squashCake(0.09f);
     Cake_Layer[l]->setVisible(true);
     Category_Button[l + 1]->setOpacity(kUnlocked);
@@ -644,7 +635,7 @@ void CakeMaking_View::Cake_Making_Complete() {
         panel->runAction(eng::MoveTo::create(kPanelSlideSeconds, {kPanelHiddenX, 0.0f}));
     }
     m_plate->runAction(eng::Spawn::create(eng::MoveBy::create(0.3f, {kCakeSlide, 0.0f}),
-                                          SoundAction::create(kToolExitSound, kToolExitSoundSeconds)));
+                                          SoundAction::create(kToolExitSoundFile, kToolExitSoundSeconds)));
     Cake_Layer[1]->runAction(eng::Spawn::create(eng::MoveBy::create(0.3f, {kCakeSlide, 0.0f}),
                                                 SoundAction::create(kMoveInSound, kMoveInSoundSeconds)));
     closeBubble();
@@ -670,7 +661,7 @@ bool CakeMaking_View::tapTick(const eng::Touch* touch) {
         !Tick_Button->getBoundingBox().containsPoint(point)) {
         return false;
     }
-    playOnce(kTapSound);
+    playOnce(kTapSoundFile);
     Tick_Button->setVisible(false);
     Side_Panel_Entry_Exit(5);
     return true;

@@ -33,7 +33,6 @@ public:
     static eng::Scene* createScene();
 
     CakeMaking_View();
-    ~CakeMaking_View() override;
 
     // The countdown watch: ends the turn when the panel's countdown reaches exactly 0 in the mini-game.
     void update(float dt) override;

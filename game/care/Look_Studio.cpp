@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
@@ -40,8 +41,6 @@ const eng::Color3B kShadowColour{150, 150, 150};
 // The burst of a put-on item rises a little above the slot's bone.
 constexpr float kBurstRise = 10.0f;
 
-const char* const kTapSound = "tap button.mp3";
-const char* const kPanelEntrySound = "Panel Entry.mp3";
 
 eng::Vec2 toVec(const Look_Point& p) {
     return {p.x, p.y};
@@ -77,12 +76,6 @@ Look_Studio::Look_Studio(const Look_Studio_Table& table) : Screen_Template({}), 
     m_lockBadges = m_itemButtons;
 }
 
-Look_Studio::~Look_Studio() {
-    if (panelGlobal() == m_settingPanel) {
-        panelGlobal() = nullptr;
-    }
-}
-
 eng::ScrollView* Look_Studio::getItemList(int category) const {
     return Item_List.at(static_cast<size_t>(category));
 }
@@ -116,7 +109,7 @@ void Look_Studio::buildContent() {
     // A child who presses back mid-level stays in the level.
     m_settingPanel->ignoreBackKey();
     addChild(m_settingPanel, kSettingPanelZ);
-    panelGlobal() = m_settingPanel;
+    setSceneGlobal(panelGlobal(), m_settingPanel);
 
     eng::Sprite* background = eng::Sprite::create(m_table.background);
     background->setPosition(512.0f, 384.0f);
@@ -263,7 +256,7 @@ void Look_Studio::Start_Effect() {
     m_categoryList->jumpToBottom();
     Main_Panel->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveBy::create(kMainPanelSlideSeconds, {-kPanelHiddenX - i5Width, 0.0f}),
-                           SoundAction::create(kPanelEntrySound, kMainPanelSlideSeconds)),
+                           SoundAction::create(kPanelEntrySoundFile, kMainPanelSlideSeconds)),
         eng::DelayTime::create(0.2f),
         eng::CallFunc::create([this] { m_categoryList->scrollToTop(kListScrollSeconds, true); })));
 
@@ -298,11 +291,11 @@ void Look_Studio::onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType ty
             return;
         }
         Tapped_Item = tag % 10;
-        playOnce(kTapSound);
+        playOnce(kTapSoundFile);
         categoryTap(button, tag);
     } else if (isItemTag(m_table, tag) && Current_Category != 0) {
         Tapped_Item = tag % 10;
-        playOnce(kTapSound);
+        playOnce(kTapSoundFile);
         itemTap(Tapped_Item);
     }
 }
@@ -404,7 +397,7 @@ void Look_Studio::stopItemButtons() {
 void Look_Studio::Side_Panel_Entry_Exit() {
     Side_Panel->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveTo::create(kSideSlideSeconds, {kPanelHiddenX, 0.0f}),
-                           SoundAction::create("tool exit.mp3", kSideSlideSeconds)),
+                           SoundAction::create(kToolExitSoundFile, kSideSlideSeconds)),
         eng::DelayTime::create(0.1f),
         eng::Spawn::create(eng::MoveTo::create(kSideSlideSeconds, {-i5Width, 0.0f}), eng::CallFunc::create([this] {
                                for (eng::ScrollView* list : Item_List) {
@@ -413,7 +406,7 @@ void Look_Studio::Side_Panel_Entry_Exit() {
                                        list->jumpToBottom();
                                    }
                                }
-                               playOnce(kPanelEntrySound);
+                               playOnce(kPanelEntrySoundFile);
                            })),
         eng::DelayTime::create(0.2f), eng::CallFunc::create([this] {
             eng::ScrollView* list = getItemList(Current_Category);
@@ -451,7 +444,7 @@ bool Look_Studio::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
 }
 
 void Look_Studio::doneTap() {
-    playOnce(kTapSound);
+    playOnce(kTapSoundFile);
     // The pulse so far scales from the size it had; it starts again from 1.
     Done_Button->stopAllActions();
     Done_Button->setScale(1.0f);

@@ -33,8 +33,6 @@ class setting_panel;
 // otherwise; times are seconds.
 class Look_Studio : public Screen_Template {
 public:
-    ~Look_Studio() override;
-
     // The one handler of every category button, item button and video badge: only a touch's end counts.
     void onButtonClick(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Shows variant n of the family named by the prefix and writes it into the look (n = the plain variant

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "game/app/StoredKeys.h"
+
 namespace {
 
 Look_Category makeup(const char* icon, const char* prefix, std::vector<Slot_Family> families, int plain, float gap) {
@@ -19,7 +21,7 @@ const Look_Studio_Table& makeupTable() {
     static const Look_Studio_Table table{
         Look_Kind::MakeUp,
         "MV_BG.png",
-        "MakeupTool_Unlock_%d_%d",
+        kMakeupToolUnlockKey,
         9,
         10,
         {
@@ -58,7 +60,7 @@ const Look_Studio_Table& dressupTable() {
     static const Look_Studio_Table table{
         Look_Kind::DressUp,
         "DV_BG.png",
-        "DressupTool_Unlock_%d_%d",
+        kDressupToolUnlockKey,
         5,
         5,
         {
@@ -116,9 +118,7 @@ bool isItemTag(const Look_Studio_Table& table, int tag) {
 }
 
 std::string unlockKey(const Look_Studio_Table& table, int category, int item) {
-    char key[64];
-    std::snprintf(key, sizeof key, table.unlockKeyFormat, category, item);
-    return key;
+    return storedKey(table.unlockKeyFormat, category, item);
 }
 
 std::string thumbnailName(const Look_Studio_Table& table, int category, int item) {

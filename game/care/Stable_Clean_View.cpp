@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
@@ -112,10 +113,10 @@ void Stable_Clean_View::buildContent() {
     m_panel = setting_panel::create();
     // A child who presses back mid-level stays in the level.
     m_panel->ignoreBackKey();
-    SC_setting = m_panel;
+    setSceneGlobal(SC_setting, m_panel);
     addChild(m_panel, 5);
     m_hint = Hand_Indication::create();
-    SC_Hand_Indication = m_hint;
+    setSceneGlobal(SC_Hand_Indication, m_hint);
     addChild(m_hint, 4);
 
     Held_Hay = 0;
@@ -319,7 +320,7 @@ void Stable_Clean_View::Entry_Exit_Effect(eng::Node* node, eng::Vec2 point, floa
     node->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
         eng::Spawn::create(eng::EaseBackOut::create(eng::MoveTo::create(kGlideSeconds, shifted(point))),
-                           SoundAction::create("Panel Entry.mp3", kGlideSoundSeconds)),
+                           SoundAction::create(kPanelEntrySoundFile, kGlideSoundSeconds)),
         eng::CallFunc::create([this, hint] { Hint_Function(hint); })));
     // A tool that leaves was first put back by Tool_End, whose put-back glide ends with its tap hint.
     node->runAction(eng::Sequence::create(eng::DelayTime::create(kHideAgainSeconds),
@@ -868,7 +869,7 @@ void Stable_Clean_View::Garbage_Remove_Method(eng::Node* container, eng::Sprite*
                                               const std::string& picture, eng::Vec2 copyPoint, float drop,
                                               float endScale, float endRotation, int hint) {
     piece->setVisible(false);
-    playOnce("tool exit.mp3");
+    playOnce(kToolExitSoundFile);
     eng::Sprite* copy = addSprite(container, picture, copyPoint, -1);
     copy->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::Repeat::create(eng::RotateBy::create(0.1f, 360), 2),

@@ -19,6 +19,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
@@ -62,12 +63,6 @@ Hidden_Object::Hidden_Object() : Screen_Template({}) {
     Panel_Slot_Points = {{{}, {45, 570}, {45, 470}, {45, 370}, {45, 270}, {45, 170}}};
 }
 
-Hidden_Object::~Hidden_Object() {
-    if (HO_setting == m_panel) {
-        HO_setting = nullptr;
-    }
-}
-
 eng::Sprite* Hidden_Object::getObject(int k) const {
     return k >= 1 && k <= kMaxHiddenObjects ? Scene_Objects[static_cast<size_t>(k)] : nullptr;
 }
@@ -90,7 +85,7 @@ void Hidden_Object::buildContent() {
     if (m_panel != nullptr) {
         addChild(m_panel, 5);
     }
-    HO_setting = m_panel;
+    setSceneGlobal(HO_setting, m_panel);
 
     if (Yes_Open_MiniGame) {
         Hidden_Object_Minigame_Open = nextMinigameLevel(Hidden_Object_Minigame_Open);
@@ -227,7 +222,7 @@ void Hidden_Object::Panel_Create(int objectCount) {
 
     Side_Panel->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.2f),
-        eng::Spawn::create(eng::MoveTo::create(0.5f, {-i5Width, 0.0f}), SoundAction::create("Panel Entry.mp3", 0.5f),
+        eng::Spawn::create(eng::MoveTo::create(0.5f, {-i5Width, 0.0f}), SoundAction::create(kPanelEntrySoundFile, 0.5f),
                            nullptr),
         eng::CallFunc::create([this] {
             for (int k = 1; k <= kHiddenObjectSlots; ++k) {
@@ -253,7 +248,7 @@ bool Hidden_Object::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         return true;
     }
     if (Hint_Button->getBoundingBox().containsPoint(Touch_Point) && Hint_Button->getNumberOfRunningActions() == 0) {
-        eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         if (Hint_Taps < 3) {
             Hint_Button_Function(Findable_Count);
         } else {
@@ -307,7 +302,7 @@ void Hidden_Object::Tool_End(int findable) {
         }
         if (queue <= kHiddenObjectSlots) {
             icon->setVisible(true);
-            eng::AudioEngine::getInstance().playEffect("tool exit.mp3");
+            eng::AudioEngine::getInstance().playEffect(kToolExitSoundFile);
         }
         if (queue == kHiddenObjectSlots) {
             icon->runAction(iconPop(0.1f));
@@ -331,7 +326,7 @@ void Hidden_Object::endLevel() {
     Hint_Button->setPosition(Park_Position);
     Side_Panel->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.2f),
-        eng::Spawn::create(eng::MoveTo::create(0.2f, {kPanelOutX, 0.0f}), SoundAction::create("Panel Entry.mp3", 0.5f),
+        eng::Spawn::create(eng::MoveTo::create(0.2f, {kPanelOutX, 0.0f}), SoundAction::create(kPanelEntrySoundFile, 0.5f),
                            nullptr),
         nullptr));
 

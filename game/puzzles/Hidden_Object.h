@@ -30,7 +30,6 @@ public:
     static eng::Scene* createScene();
 
     Hidden_Object();
-    ~Hidden_Object() override;
 
     void update(float dt) override;
 

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "game/app/MiniGameTiles.h"
+#include "game/app/StoredKeys.h"
 
 namespace {
 
@@ -180,11 +182,11 @@ int nextHiddenObjectTurnSeconds(int previous) {
 }
 
 std::string hiddenObjectMaintainKey(int level) {
-    return format("Hidden_Object_Maintain_%d", level, 0);
+    return storedKey(kHiddenObjectMaintainKey, level);
 }
 
 std::string hiddenObjectMinigameKey() {
-    return "Minigame_Open_4";
+    return miniGameOpenKey(4);
 }
 
 int myrandom_use(int n) {

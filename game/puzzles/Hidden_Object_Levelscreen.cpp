@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Routes.h"
 #include "game/puzzles/Hidden_Object.h"
@@ -118,7 +119,7 @@ bool Hidden_Object_Levelscreen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     }
     if (Menu_Button->getBoundingBox().containsPoint(Touch_Point) && Menu_Button->getNumberOfRunningActions() == 0) {
         Touch_Disable();
-        eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         Menu_Button->runAction(press([this] { goToLevelMap(); }));
     }
     return true;
@@ -128,7 +129,7 @@ void Hidden_Object_Levelscreen::openLevel(int level) {
     // The level is taken: no second tap may choose another one, nor the back key the map, before the fade (which
     // switches input on again in the arriving scene).
     Touch_Disable();
-    eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     Hidden_Object_Level = level;
     Level_Pictures[static_cast<size_t>(level)]->runAction(press([] {
         eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, Hidden_Object::createScene()));

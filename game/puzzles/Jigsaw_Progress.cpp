@@ -1,9 +1,10 @@
 #include "game/puzzles/Jigsaw_Progress.h"
 
+#include "game/app/StoredKeys.h"
 #include "game/puzzles/Jigsaw_Board.h"
 
 std::string jigsawMaintainKey(int picture) {
-    return "Jigsaw_Maintain_" + std::to_string(picture);
+    return storedKey(kJigsawMaintainKey, picture);
 }
 
 bool isJigsawPictureOpen(int storedValue) {

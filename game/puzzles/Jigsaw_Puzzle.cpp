@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/puzzles/Countdown_Round.h"
 #include "game/app/Hand_Indication.h"
@@ -62,7 +63,6 @@ constexpr float kHintScale = 0.5f;
 // thumbnail to another slot.
 constexpr int kMoveBackTag = 7;
 
-const char* const kTapSound = "tap button.mp3";
 
 // Timer keys.
 const char* const kPanelEntryKey = "panal_entry";
@@ -140,25 +140,16 @@ eng::Scene* Jigsaw_Puzzle::createScene() {
 
 Jigsaw_Puzzle::Jigsaw_Puzzle() : Screen_Template({.viewScale = ViewScale::ScaleMyView}) {}
 
-Jigsaw_Puzzle::~Jigsaw_Puzzle() {
-    if (setting_Jigsaw_Puzzle == m_settingPanel) {
-        setting_Jigsaw_Puzzle = nullptr;
-    }
-    if (Hand_Jigsaw_Hand == m_hand) {
-        Hand_Jigsaw_Hand = nullptr;
-    }
-}
-
 // ---- build ----
 
 void Jigsaw_Puzzle::buildContent() {
     how_open = kPanelLayout;
     m_settingPanel = setting_panel::create();
     addChild(m_settingPanel, kPanelZ);
-    setting_Jigsaw_Puzzle = m_settingPanel;
+    setSceneGlobal(setting_Jigsaw_Puzzle, m_settingPanel);
     m_hand = Hand_Indication::create();
     addChild(m_hand, kHintZ);
-    Hand_Jigsaw_Hand = m_hand;
+    setSceneGlobal(Hand_Jigsaw_Hand, m_hand);
 
     addBoardSprite("JP_bg_use.png", kCentre);
     addBoardSprite("JP_bg_back_part.png", kFramePoint);
@@ -329,7 +320,7 @@ void Jigsaw_Puzzle::pickUp(int thumbnail) {
     m_hand->HideHand();
     Dragging = true;
     m_settingPanel->Hide_Panal();
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     Drag_Thumb = thumbnail;
     // Above every other thumbnail (a re-ordered child counts as the newest of its z), but never above the hint
     // overlay and the popup panel, however many touches the child has made.
@@ -464,7 +455,7 @@ bool Jigsaw_Puzzle::pressFinishControl(const eng::Vec2& point) {
     if (m_finishControl->getOpacity() != kFull || !m_finishControl->getBoundingBox().containsPoint(point)) {
         return false;
     }
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     // The control leads on by itself: nothing planned for this picture may start on the way out.
     for (const char* key : {kChangeSceneKey, kCheckKey, kPlayAgainKey, kTimerKey}) {
         unschedule(key);

@@ -30,7 +30,6 @@ public:
     static eng::Scene* createScene();
 
     Jigsaw_Puzzle();
-    ~Jigsaw_Puzzle() override;
 
     // Sets up one picture: its shuffled thumbnails pop into the side panel, which slides in; the hint starts.
     void play_agian();

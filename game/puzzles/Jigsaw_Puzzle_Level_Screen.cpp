@@ -10,6 +10,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Routes.h"
 #include "game/puzzles/Jigsaw_Progress.h"
@@ -45,7 +46,6 @@ const eng::Vec2 kNextControlRest{939.0f, 217.0f};
 const eng::Vec2 kPreviousControlStart{76.0f, -500.0f};
 const eng::Vec2 kPreviousControlRest{76.0f, 217.0f};
 
-const char* const kTapSound = "tap button.mp3";
 
 eng::Vec2 windowScale() {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
@@ -168,7 +168,7 @@ bool Jigsaw_Puzzle_Level_Screen::tapPicture(const eng::Vec2& point) {
         if (!isIdle(frame) || !frame->getBoundingBox().containsPoint(point)) {
             continue;
         }
-        eng::AudioEngine::getInstance().playEffect(kTapSound);
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         if (frame->getColor() == kLockedGrey) {
             eng::MessageBox::show("Please Pass Previous Level.", "Message");
             return true;
@@ -196,7 +196,7 @@ void Jigsaw_Puzzle_Level_Screen::openPuzzle(int picture) {
 
 void Jigsaw_Puzzle_Level_Screen::pressMenuButton() {
     m_leaving = true;
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
     m_menuButton->runAction(
         eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(kMenuPressSeconds, kMenuPressScale)),
                               eng::EaseBackOut::create(eng::ScaleTo::create(kMenuPressSeconds, 1.0f)),

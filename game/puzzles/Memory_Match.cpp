@@ -15,8 +15,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Hand_Indication.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/puzzles/Countdown_Round.h"
 #include "game/app/setting_panel.h"
@@ -61,7 +63,6 @@ constexpr float kCoversBackAfterWait = 0.1f;
 
 const eng::Vec2 kPraiseRest(265, 420);
 constexpr const char* kPraiseBurst = "Tool_Complit.plist";
-constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kMismatchSound = "card_mis_match.mp3";
 
 // Keys of the scene's one-shot timers.
@@ -74,7 +75,7 @@ constexpr const char* kCompleteKey = "Level_Complete";
 constexpr const char* kFailedKey = "Level_Failed";
 
 std::string miniGameKey() {
-    return "Minigame_Open_" + std::to_string(kMemoryMiniGameNumber);
+    return miniGameOpenKey(kMemoryMiniGameNumber);
 }
 
 bool miniGameOpen() {
@@ -165,13 +166,13 @@ void Memory_Match::buildContent() {
 
     how_open = 3;
     m_panel = setting_panel::create();
-    setting_Memory_Match = m_panel;
+    setSceneGlobal(setting_Memory_Match, m_panel);
     addChild(m_panel, kPanelZ);
     Board_Seconds = kMemoryFirstBoardSeconds;
     For_MiniGame_Timer();
 
     m_hint = Hand_Indication::create();
-    Hand_Memory_Match = m_hint;
+    setSceneGlobal(Hand_Memory_Match, m_hint);
     addChild(m_hint, kPanelZ);
 
     buildSky();
@@ -397,7 +398,7 @@ bool Memory_Match::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         m_cover[c]->runAction(fold(Flip_Time));
         m_plate[c]->runAction(eng::Sequence::create(eng::DelayTime::create(Flip_Time), unfold(Flip_Time)));
         m_picture[c]->runAction(eng::Sequence::create(eng::DelayTime::create(Flip_Time), unfold(Flip_Time)));
-        eng::AudioEngine::getInstance().playEffect(kTapSound);
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         if (turn == MemoryTurn::Match) {
             Touch_Disable();
             match();

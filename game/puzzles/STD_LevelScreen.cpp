@@ -12,6 +12,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/Routes.h"
+#include "game/app/StoredKeys.h"
 #include "game/puzzles/spot_the_difference.h"
 
 namespace {
@@ -79,7 +80,7 @@ void STD_LevelScreen::buildContent() {
     coin->setPosition(20.0f, 25.0f);
     coinBox->addChild(coin);
     eng::Label* coins = eng::Label::createWithTTF(
-        std::to_string(eng::Settings::getInstance().getInt("Total_Coin")), kFont, 25.0f);
+        std::to_string(eng::Settings::getInstance().getInt(kTotalCoinKey)), kFont, 25.0f);
     coins->setColor(eng::Color3B::WHITE);
     coins->setPosition(80.0f, 25.0f);
     coinBox->addChild(coins);

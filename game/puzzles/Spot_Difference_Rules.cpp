@@ -1,10 +1,10 @@
 #include "game/puzzles/Spot_Difference_Rules.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "game/app/StoredKeys.h"
 
 namespace {
 
@@ -44,12 +44,6 @@ const std::array<SpotLevel, kSpotLevelCount> kLevels{{
      520.0f, 28.0f, {{{"STD_10.png", {258, 323}, 2}}}, 1},
 }};
 
-std::string keyWith(const char* format, int number) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, number);
-    return buffer;
-}
-
 int clampedDifference(int difference) {
     return difference < 1 || difference > kSpotDifferenceCount ? 1 : difference;
 }
@@ -74,11 +68,11 @@ SpotPoint spotRightPoint(int level, int difference) {
 }
 
 std::string spotOpenKey(int level) {
-    return keyWith("Spot_the_difference_%d", level);
+    return storedKey(kSpotTheDifferenceKey, level);
 }
 
 std::string spotStarKey(int level) {
-    return keyWith("Spot_the_difference_Star_%d", level);
+    return storedKey(kSpotTheDifferenceStarKey, level);
 }
 
 bool isSpotBarFull(float percent) {

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Hand_Indication.h"
 #include "game/app/PixelCollision.h"
@@ -117,11 +118,11 @@ void spot_the_difference::buildContent() {
     m_livesLeft = 4;
     how_open = 3;
     if (setting_panel* panel = setting_panel::create()) {
-        setting_spot = panel;
+        setSceneGlobal(setting_spot, panel);
         addChild(panel, kPanelZ);
     }
     if (Hand_Indication* hand = Hand_Indication::create()) {
-        Hand_spot = hand;
+        setSceneGlobal(Hand_spot, hand);
         addChild(hand, kHandZ);
     }
 
@@ -272,7 +273,7 @@ void spot_the_difference::buildTimeBar() {
 void spot_the_difference::panel_entry() {
     m_upperPanel->runAction(eng::Spawn::create(eng::EaseBackIn::create(eng::MoveTo::create(kPanelEntrySeconds,
                                                                                           kPanelRest)),
-                                               SoundAction::create("Panel Entry.mp3", kPanelEntrySeconds)));
+                                               SoundAction::create(kPanelEntrySoundFile, kPanelEntrySeconds)));
     scheduleOnce([this](float) { show_hint_for_first_time(); }, kFirstHintDelay, "show_hint_for_first_time");
 }
 

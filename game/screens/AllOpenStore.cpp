@@ -1,11 +1,10 @@
 #include "game/screens/AllOpenStore.h"
 
-#include <cstdio>
-
 #include "engine/storage/Settings.h"
 #include "game/app/FirstRunDefaults.h"
 #include "game/app/GameApplication.h"
 #include "game/app/MiniGameTiles.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/Level_Screen.h"
 
 void openEveryHouseAndMiniGame(eng::Settings& store) {
@@ -13,9 +12,7 @@ void openEveryHouseAndMiniGame(eng::Settings& store) {
         GameApplication::writeFirstRunProgress(store);
     }
     for (int house = 1; house <= Level_Screen::kHouseCount; ++house) {
-        char key[32];
-        std::snprintf(key, sizeof key, "Main_Level_Open_%d", house);
-        store.setBool(key, true);
+        openHouse(store, house);
     }
     for (const MiniGameTile& tile : miniGameTiles()) {
         store.setBool(miniGameOpenKey(tile.number), true);

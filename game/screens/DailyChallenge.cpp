@@ -16,7 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/Globals.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/DailyRewardRules.h"
 
 namespace {
@@ -45,9 +45,9 @@ void storeString(const char* key, const std::string& value) {
 }
 
 void storePreviousDate(const eng::LocalDate& today) {
-    storeInt("PreviousDay", today.day);
-    storeInt("PreviousMonth", today.month);
-    storeInt("PreviousYear", today.year);
+    storeInt(kPreviousDayKey, today.day);
+    storeInt(kPreviousMonthKey, today.month);
+    storeInt(kPreviousYearKey, today.year);
 }
 
 }  // namespace
@@ -73,25 +73,25 @@ void DailyChallenge::buildContent() {
 void DailyChallenge::UpdateDailyChallengePreferences() {
     eng::Settings& settings = eng::Settings::getInstance();
     const eng::LocalDate today = eng::Calendar::today();
-    const int storedDay = storedIntWithin(settings, "RewardDayNumber", 0, 0, kDays);
+    const int storedDay = storedIntWithin(settings, kRewardDayNumberKey, 0, 0, kDays);
 
-    if (settings.getString("firstDate").empty()) {
+    if (settings.getString(kFirstDateKey).empty()) {
         char firstDate[16];
         std::snprintf(firstDate, sizeof firstDate, "%02d/%02d/%04d", today.day, today.month, today.year);
-        storeString("firstDate", firstDate);
-        storeInt("FirstDay", today.day);
-        storeInt("FirstMonth", today.month);
-        storeInt("FirstYear", today.year);
+        storeString(kFirstDateKey, firstDate);
+        storeInt(kFirstDayKey, today.day);
+        storeInt(kFirstMonthKey, today.month);
+        storeInt(kFirstYearKey, today.year);
         storePreviousDate(today);
         const DailyRewardDecision first = firstDailyReward(storedDay);
-        storeInt("RewardDayNumber", first.rewardDay);
+        storeInt(kRewardDayNumberKey, first.rewardDay);
         DisplayPopup(first.rewardDay);
         return;
     }
 
-    const CalendarDate previous{storedIntWithin(settings, "PreviousDay", 0, 0, 31),
-                                storedIntWithin(settings, "PreviousMonth", 0, 0, 12),
-                                storedIntWithin(settings, "PreviousYear", 0, 0, 9999)};
+    const CalendarDate previous{storedIntWithin(settings, kPreviousDayKey, 0, 0, 31),
+                                storedIntWithin(settings, kPreviousMonthKey, 0, 0, 12),
+                                storedIntWithin(settings, kPreviousYearKey, 0, 0, 9999)};
     eng::log("Set currentDay %d ", today.day);
     eng::log("Set currentMon %d ", today.month);
     eng::log("Set currentYear %d ", today.year);
@@ -108,7 +108,7 @@ void DailyChallenge::UpdateDailyChallengePreferences() {
     if (!decision.showPopup) {
         return;
     }
-    storeInt("RewardDayNumber", decision.rewardDay);
+    storeInt(kRewardDayNumberKey, decision.rewardDay);
     DisplayPopup(decision.rewardDay);
     storePreviousDate(today);
 }

@@ -1,7 +1,6 @@
 #include "game/screens/Level_Screen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 
 #include "engine/audio/AudioEngine.h"
@@ -35,10 +34,12 @@
 #include "engine/storage/Settings.h"
 #include "game/app/AdNetworkBridge.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/PerPlayReset.h"
 #include "game/app/PixelCollision.h"
 #include "game/app/Pony_Skeleton.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Loading_Screen.h"
 #include "game/screens/Main_Screen.h"
@@ -188,7 +189,6 @@ constexpr float kWorldMinXBeforeShift = -1435.0f;
 constexpr float kWorldMaxXBeforeShift = 140.0f;
 constexpr float kWorldMinYBeforeShift = -768.0f;
 
-constexpr const char* kOpenHouseKey = "Main_Level_Open_%d";
 constexpr const char* kReplaceSceneTimer = "Replace_Scene_Method";
 
 // Idle timings: a first wait of 0.2..1 s, then the moves; bob's and squash's lengths are whole seconds.
@@ -215,16 +215,6 @@ constexpr float kSwaySeconds = 5.0f;
 float systemRandom01() {
     static eng::SystemRandom source;
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(source);
-}
-
-std::string openHouseKey(int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, kOpenHouseKey, number);
-    return key;
-}
-
-bool isHouseOpen(int number) {
-    return eng::Settings::getInstance().getBool(openHouseKey(number), false);
 }
 
 eng::Sprite* spriteAt(eng::Node* parent, const char* image, const eng::Vec2& position, int z) {
@@ -361,7 +351,7 @@ void Level_Screen::addTree(int number) {
 void Level_Screen::addHouse(int number) {
     const auto index = static_cast<size_t>(number);
     const HouseRow& row = kHouseRows[index - 1];
-    const eng::Color3B colour = isHouseOpen(number) ? eng::Color3B::WHITE : kLockedGrey;
+    const eng::Color3B colour = isHouseOpen(eng::Settings::getInstance(), number) ? eng::Color3B::WHITE : kLockedGrey;
 
     eng::Sprite* house = eng::Sprite::create("Level_No_" + std::to_string(number) + ".png");
     house->setAnchorPoint(eng::Vec2(0.5f, 0.0f));
@@ -507,7 +497,7 @@ bool Level_Screen::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
     m_dragging = false;
     m_dragStart = Touch_Point;
     if (m_homeButton->getBoundingBox().containsPoint(Touch_Point) && m_homeButton->getNumberOfRunningActions() == 0) {
-        eng::AudioEngine::getInstance().playEffect("tap button.mp3");
+        eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
         Touch_Disable();
         m_homeButton->runAction(eng::Sequence::create(
             eng::EaseBackOut::create(eng::ScaleTo::create(kPressSeconds, kPressScale)),
@@ -544,7 +534,7 @@ void Level_Screen::onTouchesEnded(eng::Touch* touch, eng::InputEvent*) {
 }
 
 void Level_Screen::openHouse(int number) {
-    if (!isHouseOpen(number)) {
+    if (!isHouseOpen(eng::Settings::getInstance(), number)) {
         eng::MessageBox::show("Please Play Previous Levels", "Information");
         return;
     }

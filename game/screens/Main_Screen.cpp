@@ -15,10 +15,12 @@
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Effects.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/DailyChallenge.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/SpinWheel.h"
@@ -39,7 +41,6 @@ constexpr float kBackKeyGuardSeconds = 1.0f;
 constexpr float kSpinButtonGuardSeconds = 1.0f;
 constexpr float kPlayFadeSeconds = 1.0f;
 
-constexpr const char* kTapSound = "tap button.mp3";
 
 // Both ponies are made at this scale; the first then takes its own, mirrored and larger.
 constexpr float kPonyScale = 0.3f;
@@ -201,7 +202,7 @@ void Main_Screen::buildButtons() {
     const eng::Vec2 soundPosition(i5Width + 970, 720);
     const eng::Vec2 ratePosition(i5Width + 970, 640);
     const eng::Vec2 morePosition(i5Width + 970, 560);
-    m_soundButton = addSprite(isSound == 1 ? "Setting_Volume.png" : "Setting_mute.png", soundPosition);
+    m_soundButton = addSprite(soundSwitchImage(), soundPosition);
     m_soundButton->setName("Sound");
     m_rateButton = addSprite("setting_Share.png", ratePosition);
     m_rateButton->setName("Rate");
@@ -226,8 +227,8 @@ void Main_Screen::applyLaunchPromotion() {
     // The very first entry of the app only remembers that it happened; from then on every third entry of a run
     // shows the promotion.
     eng::Settings& settings = eng::Settings::getInstance();
-    if (!settings.getBool("moregames_launch", false)) {
-        settings.setBool("moregames_launch", true);
+    if (!settings.getBool(kMoreGamesLaunchKey, false)) {
+        settings.setBool(kMoreGamesLaunchKey, true);
         settings.flush();
         return;
     }
@@ -269,17 +270,8 @@ void Main_Screen::Entry_Effect() {
 }
 
 void Main_Screen::Sound_Action() {
-    eng::AudioEngine& audio = eng::AudioEngine::getInstance();
-    if (isSound == 1) {
-        m_soundButton->setTexture("Setting_mute.png");
-        audio.setEffectsVolume(0.0f);
-        audio.setBackgroundMusicVolume(0.0f);
-        isSound = 0;
-    } else if (isSound == 0) {
-        m_soundButton->setTexture("Setting_Volume.png");
-        audio.setEffectsVolume(1.0f);
-        audio.setBackgroundMusicVolume(0.2f);
-        isSound = 1;
+    if (const char* image = toggleSoundSwitch()) {
+        m_soundButton->setTexture(image);
     }
 }
 
@@ -299,12 +291,12 @@ bool Main_Screen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     const eng::Vec2 point = Touch_Point;
     if (isHit(m_spinButton, point)) {
         isSpinWheelShow = true;
-        playEffect(kTapSound);
+        playEffect(kTapSoundFile);
         m_spinButton->runAction(eng::DelayTime::create(kSpinButtonGuardSeconds));
         m_spinWheel->showSpinWheel();
     }
     if (isHit(m_soundButton, point)) {
-        playEffect(kTapSound);
+        playEffect(kTapSoundFile);
         Scale_In_out(m_soundButton, 0.0f, 1);
         Sound_Action();
         return true;
@@ -320,11 +312,11 @@ bool Main_Screen::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         return true;
     }
     if (isHit(m_rateButton, point)) {
-        playEffect(kTapSound);
+        playEffect(kTapSoundFile);
         Scale_In_out(m_rateButton, 0.0f, 1);
         BridgeClass::RateGame();
     } else if (isHit(m_moreButton, point)) {
-        playEffect(kTapSound);
+        playEffect(kTapSoundFile);
         Scale_In_out(m_moreButton, 0.0f, 1);
         m_moreGame->MoreAppOpen();
     }

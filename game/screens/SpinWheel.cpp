@@ -13,8 +13,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/app/BridgeClass.h"
+#include "game/app/GameSound.h"
 #include "game/app/Globals.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/SpinWheelSectors.h"
 
 namespace {
@@ -43,7 +44,6 @@ constexpr float kBurstShrink = 0.5f;
 constexpr float kBurstAfter = 0.5f;
 constexpr float kButtonsReturnDelay = 4.5f;
 
-constexpr const char* kTapSound = "tap button.mp3";
 constexpr const char* kSpinSound = "Wheel Spin 3.mp3";
 
 float twiceWindowWidth() {
@@ -51,7 +51,7 @@ float twiceWindowWidth() {
 }
 
 void playTap() {
-    eng::AudioEngine::getInstance().playEffect(kTapSound);
+    eng::AudioEngine::getInstance().playEffect(kTapSoundFile);
 }
 
 // Wait, then move to `target` in 0.2 s.

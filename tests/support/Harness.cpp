@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -39,6 +40,17 @@ constexpr int kDrawEvery = 10;
 
 bool s_harnessAlive = false;
 
+std::function<void()>& freshStateReset() {
+    static std::function<void()> reset;
+    return reset;
+}
+
+void resetToFreshState() {
+    if (freshStateReset()) {
+        freshStateReset()();
+    }
+}
+
 std::string makeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pony-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -63,6 +75,10 @@ Node* findFirst(Node* node, const std::function<bool(const Node&)>& matches) {
 }
 
 }  // namespace
+
+void Harness::setFreshStateReset(std::function<void()> reset) {
+    freshStateReset() = std::move(reset);
+}
 
 Harness::Harness() {
     if (s_harnessAlive) {
@@ -110,6 +126,7 @@ Harness::Harness() {
 
     AudioEngine::startUp();
     m_audio.clear();
+    resetToFreshState();
 }
 
 Harness::~Harness() {
@@ -123,6 +140,7 @@ Harness::~Harness() {
     MessageBox::setRecorder({});
     Calendar::useSystemClock();
     Settings::resetInstance();
+    resetToFreshState();
     std::error_code ignored;
     std::filesystem::remove_all(m_writablePath, ignored);
     setLogSink({});

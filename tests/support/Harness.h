@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,10 @@ public:
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
+
+    // Run as every harness starts and after it ends, so that each test starts from a fresh process's state of what
+    // the engine does not know: the game's tests set the game's reset of its globals here.
+    static void setFreshStateReset(std::function<void()> reset);
 
     // --- Scenes ---
     // Starts the game as the platform does: the application receives the background and foreground hooks from now

@@ -81,6 +81,17 @@ TEST(Harness, RecordsBoxesAddressesSoundsHostCallsAndLog) {
     EXPECT_TRUE(h.logContains("message box \"Information\": Not Enough Coin"));
 }
 
+TEST(Harness, RunsTheFreshStateResetAsItStartsAndAfterItEnds) {
+    int runs = 0;
+    Harness::setFreshStateReset([&runs] { ++runs; });
+    {
+        Harness h;
+        EXPECT_EQ(runs, 1);
+    }
+    EXPECT_EQ(runs, 2);
+    Harness::setFreshStateReset({});
+}
+
 TEST(Harness, EachHarnessStartsWithAnEmptyStoreInAFolderItRemoves) {
     std::string folder;
     {

@@ -161,7 +161,6 @@ protected:
             store.setBool(miniGameOpenKey(n), true);
         }
         store.flush();
-        isExitPopupVisible = false;
         // The bubble games lay their field out by the launch's layout.
         game_test::useLaunchLayout();
     }

@@ -89,14 +89,6 @@ std::string readFile(const std::string& path) {
 
 class GameApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        winSize = {0.0f, 0.0f};
-        fScaleX = fScaleY = fScaleN = fScaleRetina = 0.0f;
-        std::fill(std::begin(Tool_Selected_Maintain), std::end(Tool_Selected_Maintain), 0);
-    }
-
     std::string storePath() const { return h.getWritablePath() + eng::Settings::STORE_FILE; }
 
     // The store as the last flush left it on disk, each value with its type.
@@ -348,6 +340,28 @@ TEST_F(GameApplicationTest, InstallingANewApplicationReplacesTheOldOne) {
     EXPECT_EQ(GameApplication::getInstalled(), &first);
     GameApplication& second = GameApplication::installNew();
     EXPECT_EQ(GameApplication::getInstalled(), &second);
+}
+
+// What a test leaves in the shared globals never reaches the next one: each harness starts from a fresh process.
+TEST(GameGlobals, EveryHarnessStartsFromTheGlobalsOfAFreshProcess) {
+    {
+        eng::test::Harness first;
+        isSound = 0;
+        which_level = 7;
+        Yes_Open_MiniGame = true;
+        Resume_Value = true;
+        isIphon5 = true;
+        total_life = 1;
+        Tool_Selected_Maintain[3] = 2;
+    }
+    eng::test::Harness second;
+    EXPECT_EQ(isSound, 1);
+    EXPECT_EQ(which_level, 0);
+    EXPECT_FALSE(Yes_Open_MiniGame);
+    EXPECT_FALSE(Resume_Value);
+    EXPECT_FALSE(isIphon5);
+    EXPECT_EQ(total_life, 4);
+    EXPECT_EQ(Tool_Selected_Maintain[3], 0);
 }
 
 }  // namespace

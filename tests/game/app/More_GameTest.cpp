@@ -16,7 +16,6 @@ namespace {
 class More_GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        isPromotionOpen = false;
         more = eng::create<More_Game>();
         h.runInNewScene(more);
     }

@@ -49,18 +49,8 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
         which_level = 1;
-        total_life = 4;
-        UsE_Tag = 0;
         how_open = 2;
-        Resume_Value = false;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     // Builds the activity with its panel (how_open and the other globals as the test set them) and runs it.

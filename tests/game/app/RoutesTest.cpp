@@ -18,7 +18,6 @@ protected:
     }
     void TearDown() override {
         routes() = m_installed;
-        PanelTest::TearDown();
     }
     long linesWith(const std::string& text) const {
         const std::vector<std::string> log = h.getLog();

@@ -9,7 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/app/Globals.h"
+#include "game/app/PixelCollision.h"
 #include "game/app/Screen_Template.h"
+#include "game/care/Stable_Clean_View.h"
+#include "game/puzzles/Memory_Match.h"
+#include "game/puzzles/spot_the_difference.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
@@ -41,14 +45,25 @@ private:
     void onKeyReleased(eng::KeyCode, eng::InputEvent*) override { ++backs; }
 };
 
+// A screen that points a shared global at itself, as an activity does with its panel.
+class GlobalOwnerScreen final : public Screen_Template {
+public:
+    static inline eng::Node* s_shared = nullptr;
+
+    static eng::Scene* createScene() { return Screen_Template::createScene<GlobalOwnerScreen>(); }
+
+    GlobalOwnerScreen() : Screen_Template({}) {}
+
+private:
+    void buildContent() override { setSceneGlobal<eng::Node>(s_shared, this); }
+};
+
 class ScreenTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         isIphon5 = true;
         Probe_Screen::s_options = {};
     }
-    void TearDown() override { isIphon5 = false; }
-
     Probe_Screen* start() {
         h.run(Probe_Screen::createScene());
         return layerOf(h.getScene());
@@ -204,6 +219,47 @@ TEST_F(ScreenTemplateTest, VoicesAreDrawnEvenlyFromTheirTables) {
     h.getAudio().clear();
     layer->Tap_Sound();
     EXPECT_EQ(h.getAudio().countPlays("tap button.mp3"), 1);
+}
+
+TEST_F(ScreenTemplateTest, ASceneGlobalIsClearedWhenItsSceneGoesUnlessANewerSceneHoldsIt) {
+    h.run(GlobalOwnerScreen::createScene());
+    ASSERT_NE(GlobalOwnerScreen::s_shared, nullptr);
+    h.run(Probe_Screen::createScene());
+    EXPECT_EQ(GlobalOwnerScreen::s_shared, nullptr);
+
+    // The next scene takes the global over while the first one still lives (as it does during a fade).
+    eng::Scene* older = GlobalOwnerScreen::createScene();
+    older->retain();
+    h.run(GlobalOwnerScreen::createScene());
+    eng::Node* newer = GlobalOwnerScreen::s_shared;
+    ASSERT_NE(newer, nullptr);
+    older->release();
+    EXPECT_EQ(GlobalOwnerScreen::s_shared, newer);
+}
+
+TEST_F(ScreenTemplateTest, ActivitiesLeaveNoPanelOrHintPointerBehind) {
+    struct Case {
+        const char* name;
+        eng::Scene* (*create)();
+        setting_panel** panel;
+        Hand_Indication** hint;
+    };
+    const Case cases[] = {
+        {"stable", &Stable_Clean_View::createScene, &SC_setting, &SC_Hand_Indication},
+        {"memory", &Memory_Match::createScene, &setting_Memory_Match, &Hand_Memory_Match},
+        {"spot", &spot_the_difference::createScene, &setting_spot, &Hand_spot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.run(c.create());
+        EXPECT_NE(*c.panel, nullptr);
+        EXPECT_NE(*c.hint, nullptr);
+        h.run(Probe_Screen::createScene());
+        EXPECT_EQ(*c.panel, nullptr);
+        EXPECT_EQ(*c.hint, nullptr);
+    }
+    // The spot game's pixel test holds textures, which must go while the harness's GL context lives.
+    PixelCollision::destroyInstance();
 }
 
 }  // namespace

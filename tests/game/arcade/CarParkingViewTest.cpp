@@ -51,20 +51,8 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        Yes_Open_MiniGame = false;
         which_level = 12;
-        View_Sequence = 0;
-        UsE_Tag = 0;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
         game_test::writeFirstRunDefaults();
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
-        View_Sequence = 0;
     }
 
     CarParkingView* grab() {

@@ -62,23 +62,12 @@ bool sanitized() {
 
 class Child_PlaysTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        isIphon5 = true;
-        i5Width = 130.0f;
-        isSound = 1;
-        Yes_Open_MiniGame = false;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-    }
-
     // One level from the scene's entry to its end; true when it is won. `tapping` false: the child starts the game
     // and taps no more.
     bool playOnce(Game game, unsigned seed, bool tapping) {
         eng::test::Harness h;
+        isIphon5 = true;
+        i5Width = 130.0f;
         // Nothing here looks at the screen: the frames run without drawing, which is most of a frame's cost.
         eng::Director::getInstance()->setSceneDrawer([](eng::Scene&) {});
         game_test::writeFirstRunDefaults();

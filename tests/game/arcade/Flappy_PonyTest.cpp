@@ -46,18 +46,10 @@ protected:
         game_test::writeFirstRunDefaults();
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        total_life = 4;
-        Yes_Open_MiniGame = false;
         which_level = 8;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
     }
 
     void grab() {
@@ -183,7 +175,6 @@ TEST_F(Flappy_PonyTest, FromTheHouseAHundredLiftsCompleteTheLevelAndUnlockTheMin
     EXPECT_FALSE(game->isScrolling());
     EXPECT_GE(game->getLapCounter(), 2);
     EXPECT_EQ(game->getSpeed(), 8.0f) << "the level never speeds up";
-
 
     h.advance(7.0f);
     EXPECT_TRUE(shows("Level_complete_txt.png"));

@@ -50,18 +50,10 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        total_life = 4;
-        Yes_Open_MiniGame = false;
         which_level = GetParam().house;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
     }
 
     void start() {

@@ -35,11 +35,6 @@ float spellSeconds(int line) {
 
 class Story_ViewTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Story_Level = nullptr;
-        UsE_Tag = 0;
-        View_Sequence = 0;
-    }
 
     // The puzzle's part: a host layer with something to tap under the overlay at z 100.
     void build(int step, int puzzle) {

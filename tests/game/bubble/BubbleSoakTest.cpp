@@ -68,7 +68,6 @@ protected:
         store.setInt("complete_level", 130);
         store.flush();
     }
-    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_player); }
 

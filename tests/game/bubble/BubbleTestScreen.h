@@ -18,17 +18,7 @@ inline void useTallPhone(int whichLevel, bool miniGame) {
     game_test::useLaunchLayout();
     which_level = whichLevel;
     Yes_Open_MiniGame = miniGame;
-    Resume_Value = false;
-    isExitPopupVisible = false;
-    isPromotionOpen = false;
     game_test::writeFirstRunDefaults();
-}
-
-inline void leaveTallPhone() {
-    isIphon5 = false;
-    i5Width = 0.0f;
-    Yes_Open_MiniGame = false;
-    Resume_Value = false;
 }
 
 // The game's board and ball sprites become exactly these balls (cell -> value).

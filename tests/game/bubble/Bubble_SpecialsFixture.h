@@ -22,7 +22,6 @@ inline void fillRow(std::map<int, int>& balls, int row, int value) {
 class BubbleLevelFixture : public ::testing::Test {
 protected:
     void SetUp() override { bubble_test::useTallPhone(14, false); }
-    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
     static size_t at(int cell) { return static_cast<size_t>(cell); }

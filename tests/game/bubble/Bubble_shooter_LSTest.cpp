@@ -33,13 +33,6 @@ protected:
         i5Width = 130.0f;
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Resume_Value = false;
-        BS_Setting = nullptr;
-        Power_Popup = nullptr;
-    }
 
     Bubble_shooter_LS* enter() {
         h.run(Bubble_shooter_LS::createScene());

@@ -19,8 +19,6 @@ protected:
         fScaleN = fScaleX;
         fScaleRetina = 1.0f;
     }
-    void TearDown() override { sound_effect = false; }
-
     eng::test::Harness m_harness;
 };
 

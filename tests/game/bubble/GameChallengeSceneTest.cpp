@@ -30,7 +30,6 @@ protected:
         game = eng::test::mainLayer<GameChallengeScene>(h.getScene());
         ASSERT_NE(game, nullptr);
     }
-    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
 

@@ -25,7 +25,6 @@ namespace {
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override { bubble_test::useTallPhone(14, false); }
-    void TearDown() override { bubble_test::leaveTallPhone(); }
 
     static eng::Settings& store() { return eng::Settings::getInstance(); }
 

@@ -26,14 +26,8 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        Resume_Value = false;
         game_test::writeFirstRunDefaults();
         enter();
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Resume_Value = false;
     }
 
     void enter() {

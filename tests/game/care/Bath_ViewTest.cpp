@@ -41,13 +41,6 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 3;
-        isSound = 1;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     void start() {

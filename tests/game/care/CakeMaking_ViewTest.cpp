@@ -41,16 +41,6 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 9;
-        Yes_Open_MiniGame = false;
-        total_life = 4;
-        isSound = 1;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
     }
 
     void start() {

@@ -37,16 +37,11 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
         Yes_AD_Show = false;
         Default_Look();
         game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
         Yes_AD_Show = false;
         Default_Look();
     }

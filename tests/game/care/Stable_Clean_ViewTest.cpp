@@ -51,13 +51,10 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 1;
-        Yes_Open_MiniGame = false;
         game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     Stable* enter() {

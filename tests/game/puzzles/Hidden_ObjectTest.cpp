@@ -31,20 +31,9 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 6;
-        isSound = 1;
-        total_life = 4;
-        Yes_Open_MiniGame = false;
-        Hidden_Object_Level = 0;
-        Hidden_Object_Minigame_Open = 0;
-        Hidden_Object_Minigame_Timer = 120;
-        isExitPopupVisible = false;
-        isPromotionOpen = false;
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
     }
 
     template <class T>

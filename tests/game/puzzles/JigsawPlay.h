@@ -32,20 +32,8 @@ inline bool storedFlag(const std::string& key) {
 inline void playGlobals(int levelKind, bool miniGame) {
     isIphon5 = true;
     i5Width = 130.0f;
-    isSound = 1;
-    isExitPopupVisible = false;
-    isPromotionOpen = false;
-    Resume_Value = false;
     which_level = levelKind;
     Yes_Open_MiniGame = miniGame;
-    total_life = 4;
-    which_jigsaw_open = 1;
-}
-
-inline void layoutBack() {
-    isIphon5 = false;
-    i5Width = 0.0f;
-    Yes_Open_MiniGame = false;
 }
 
 class Board {

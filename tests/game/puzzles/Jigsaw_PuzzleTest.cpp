@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        jigsaw_play::layoutBack();
     }
 
     static void openPictures(int upTo) {

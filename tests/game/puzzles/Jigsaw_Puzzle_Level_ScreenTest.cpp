@@ -28,7 +28,6 @@ protected:
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        jigsaw_play::layoutBack();
     }
 
     Jigsaw_Puzzle_Level_Screen* enter() {

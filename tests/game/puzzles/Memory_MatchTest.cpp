@@ -52,14 +52,7 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 4;
-        Yes_Open_MiniGame = false;
-        total_life = 4;
         game_test::writeFirstRunDefaults();
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
     }
 
     void enter() {

@@ -33,15 +33,10 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
         which_level = 11;
-        which_level_start = 0;
         game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
-        setting_spot = nullptr;
-        Hand_spot = nullptr;
     }
 
     spot_the_difference* game() const { return mainLayer<spot_the_difference>(h.getScene()); }

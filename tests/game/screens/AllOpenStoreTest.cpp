@@ -25,12 +25,9 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        Yes_Open_MiniGame = false;
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     eng::test::Harness h;

@@ -9,7 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItem.h"
 #include "game/app/Globals.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/DailyChallenge.h"
 #include "tests/support/Harness.h"
 
@@ -21,7 +21,7 @@ struct Stored {
 
 class DailyChallengeTest : public ::testing::Test {
 protected:
-    void SetUp() override { isDaily_Popup = false; }
+    void SetUp() override {}
 
     eng::Settings& settings() { return eng::Settings::getInstance(); }
 

@@ -75,8 +75,6 @@ TEST(LevelSceneTable, EachKindHasItsFactoryAndNothingOutside) {
 class ReplaceSceneMethodTest : public ::testing::Test {
 protected:
     void SetUp() override { h.run(eng::Scene::create()); }
-    void TearDown() override { which_level = 0; }
-
     eng::EventDispatcher& input() { return *h.getDirector().getEventDispatcher(); }
 
     eng::test::Harness h;

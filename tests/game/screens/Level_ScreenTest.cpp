@@ -39,15 +39,11 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        which_level = 0;
-        Yes_Open_MiniGame = false;
         // A fresh installation: houses 1 and 15 open.
         game_test::writeFirstRunDefaults();
     }
     void TearDown() override {
         PixelCollision::destroyInstance();
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     Level_Screen* enter() {

@@ -23,8 +23,6 @@ protected:
         scene->addChild(overlay, 5);
         h.run(scene);
     }
-    void TearDown() override { isIphon5 = false; }
-
     std::string playing() const {
         const eng::TrackEntry* entry = overlay->getSkeleton()->getCurrent(0);
         return entry == nullptr ? std::string() : entry->getAnimation().getName();

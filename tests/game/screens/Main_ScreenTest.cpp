@@ -27,16 +27,6 @@ protected:
     void SetUp() override {
         isIphon5 = true;
         i5Width = 130.0f;
-        isSound = 1;
-        isSpinShowFirstTime = false;
-        isSpinWheelShow = false;
-        isDaily_Popup = false;
-        isPromotionOpen = false;
-        _promotionMain = 0;
-    }
-    void TearDown() override {
-        isIphon5 = false;
-        i5Width = 0.0f;
     }
 
     eng::Settings& settings() { return eng::Settings::getInstance(); }

@@ -11,7 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/BridgeClass.h"
 #include "game/app/Globals.h"
-#include "game/app/StoredNumbers.h"
+#include "game/app/StoredKeys.h"
 #include "game/screens/SpinWheel.h"
 #include "tests/support/Harness.h"
 

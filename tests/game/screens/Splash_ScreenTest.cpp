@@ -24,8 +24,6 @@ protected:
         ASSERT_NE(splash, nullptr);
         splashScene = h.getScene();
     }
-    void TearDown() override { isIphon5 = false; }
-
     // Frames until the splash is gone (at most 8 s); the seconds that took.
     double runUntilHandOver() {
         const double start = h.getTime();

@@ -48,11 +48,6 @@ public:
         View_Sequence = 3;
         UsE_Tag = 2;
     }
-    ~MenuGlobals() {
-        isIphon5 = false;
-        i5Width = 0.0f;
-        Yes_Open_MiniGame = false;
-    }
     MenuGlobals(const MenuGlobals&) = delete;
     MenuGlobals& operator=(const MenuGlobals&) = delete;
 };
@@ -107,8 +102,9 @@ public:
         }));
     }
 
-    MenuGlobals globals;
+    // The harness first: it starts from the globals of a fresh process, which the visit's globals then change.
     eng::test::Harness h;
+    MenuGlobals globals;
     eng::Scene* menuScene = nullptr;
     minigame_levelscreen* menu = nullptr;
 };
