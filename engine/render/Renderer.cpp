@@ -30,8 +30,19 @@ struct Renderer::Batch {
     bool active = false;
     DrawState state;
     std::optional<Mat4> projection;
+    // A batch of one run draws straight from the queue; a second run first copies the first into the vectors.
+    const Vertex* runVertices = nullptr;
+    const uint16_t* runIndices = nullptr;
+    size_t runVertexCount = 0;
+    size_t runIndexCount = 0;
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
+
+    bool borrowsRun() const { return runVertices != nullptr; }
+    size_t vertexCount() const { return borrowsRun() ? runVertexCount : vertices.size(); }
+    size_t indexCount() const { return borrowsRun() ? runIndexCount : indices.size(); }
+    const Vertex* vertexData() const { return borrowsRun() ? runVertices : vertices.data(); }
+    const uint16_t* indexData() const { return borrowsRun() ? runIndices : indices.data(); }
 };
 
 namespace {
@@ -250,18 +261,29 @@ void Renderer::execute(RenderQueue& queue, size_t listIndex) {
             case RenderQueue::CommandKind::Triangles: {
                 const RenderQueue::TriangleRun& run = queue.getRun(command.index);
                 if (batch.active && (!(batch.state == run.state) || batch.projection != run.projection ||
-                                     batch.vertices.size() + run.vertexCount > RenderQueue::kMaxVerticesPerRun)) {
+                                     batch.vertexCount() + run.vertexCount > RenderQueue::kMaxVerticesPerRun)) {
                     flushBatch();
                 }
+                const Vertex* vertices = queue.getVertices() + run.firstVertex;
+                const uint16_t* indices = queue.getIndices() + run.firstIndex;
                 if (!batch.active) {
                     batch.active = true;
                     batch.state = run.state;
                     batch.projection = run.projection;
+                    batch.runVertices = vertices;
+                    batch.runIndices = indices;
+                    batch.runVertexCount = run.vertexCount;
+                    batch.runIndexCount = run.indexCount;
+                    break;
+                }
+                if (batch.borrowsRun()) {
+                    batch.vertices.assign(batch.runVertices, batch.runVertices + batch.runVertexCount);
+                    batch.indices.assign(batch.runIndices, batch.runIndices + batch.runIndexCount);
+                    batch.runVertices = nullptr;
+                    batch.runIndices = nullptr;
                 }
                 const auto base = static_cast<uint16_t>(batch.vertices.size());
-                const Vertex* vertices = queue.getVertices() + run.firstVertex;
                 batch.vertices.insert(batch.vertices.end(), vertices, vertices + run.vertexCount);
-                const uint16_t* indices = queue.getIndices() + run.firstIndex;
                 for (uint32_t i = 0; i < run.indexCount; ++i) {
                     batch.indices.push_back(static_cast<uint16_t>(base + indices[i]));
                 }
@@ -374,7 +396,7 @@ void Renderer::flushBatch() {
             batch.state.texture != nullptr ? GLProgramCache::TEXTURED_COLOR : GLProgramCache::SOLID_COLOR));
     }
     GLProgram* program = state == nullptr ? nullptr : state->getGLProgram();
-    if (program != nullptr && program->isValid() && !batch.indices.empty()) {
+    if (program != nullptr && program->isValid() && batch.indexCount() > 0) {
         program->use();
         const Mat4& projection = batch.projection ? *batch.projection : m_currentProjection;
         gles2::ProgramObject::setUniformMat4(program->getUniformLocation(GLProgram::UNIFORM_PROJECTION),
@@ -383,11 +405,12 @@ void Renderer::flushBatch() {
         state->apply();
         Device::bindTexture(batch.state.texture != nullptr ? batch.state.texture->getName() : 0);
         Device::setBlend(static_cast<uint32_t>(batch.state.blend.src), static_cast<uint32_t>(batch.state.blend.dst));
-        Device::drawTriangles(batch.vertices.data(), batch.vertices.size(), batch.indices.data(),
-                              batch.indices.size());
+        Device::drawTriangles(batch.vertexData(), batch.vertexCount(), batch.indexData(), batch.indexCount());
         ++m_drawCallsTotal;
         m_pixelsFilledTotal += filledPixels(batch, projection);
     }
+    batch.runVertices = nullptr;
+    batch.runIndices = nullptr;
     batch.vertices.clear();
     batch.indices.clear();
 }
@@ -402,15 +425,23 @@ double Renderer::filledPixels(const Batch& batch, const Mat4& projection) {
     const float left = static_cast<float>(target.viewport[0]);
     const float bottom = static_cast<float>(target.viewport[1]);
     // Each vertex once: a quad's two triangles share two of its corners.
-    m_fillCorners.resize(batch.vertices.size());
-    for (size_t i = 0; i < batch.vertices.size(); ++i) {
-        const Vec2 ndc = projection.transformPoint(Vec2(batch.vertices[i].x, batch.vertices[i].y));
+    const Vertex* vertices = batch.vertexData();
+    const uint16_t* indices = batch.indexData();
+    const size_t indexCount = batch.indexCount();
+    m_fillCorners.resize(batch.vertexCount());
+    const float* m = projection.m;
+    const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[15] == 1.0f;
+    for (size_t i = 0; i < m_fillCorners.size(); ++i) {
+        const Vec2 point(vertices[i].x, vertices[i].y);
+        // The orthographic projections of the targets are affine: no division to look for.
+        const Vec2 ndc = affine ? Vec2(m[0] * point.x + m[4] * point.y + m[12], m[1] * point.x + m[5] * point.y + m[13])
+                                : projection.transformPoint(point);
         m_fillCorners[i] = Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
     }
     double filled = 0.0;
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        filled += clippedTriangleArea(m_fillCorners[batch.indices[i]], m_fillCorners[batch.indices[i + 1]],
-                                      m_fillCorners[batch.indices[i + 2]], inside);
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        filled += clippedTriangleArea(m_fillCorners[indices[i]], m_fillCorners[indices[i + 1]],
+                                      m_fillCorners[indices[i + 2]], inside);
     }
     return filled;
 }
