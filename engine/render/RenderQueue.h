@@ -45,6 +45,7 @@ public:
         uint32_t list = 0;
         RenderTexture* target = nullptr;
         std::optional<Color4F> clearColor;
+        std::optional<Rect> targetAreaPx;  // a target's clear and draws stay inside it
         Rect clip;
         std::array<bool, 4> mask{true, true, true, true};
     };

@@ -137,11 +137,13 @@ void Renderer::popColorMask() {
     closeGroup(RenderQueue::GroupKind::Mask, "popColorMask()");
 }
 
-void Renderer::beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder) {
+void Renderer::beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder,
+                           std::optional<Rect> areaPx) {
     RenderQueue::Group group;
     group.kind = RenderQueue::GroupKind::Target;
     group.target = &target;
     group.clearColor = clearColor;
+    group.targetAreaPx = areaPx;
     collecting().openGroup(group, globalZOrder);
 }
 
@@ -208,7 +210,7 @@ void Renderer::renderScene(Scene& scene) {
     m_targets.push_back(screen);
     Device::setViewport({0, 0, screen.viewport[2], screen.viewport[3]});
     Device::setScissor(nullptr);
-    Device::clear(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    clearTarget(m_clearColor);
     m_visitingScreen = true;
     scene.visit(*this, Mat4::IDENTITY, 0);
     m_visitingScreen = false;
@@ -248,6 +250,7 @@ void Renderer::resetDrawCalls() {
     m_drawCallsLastFrame = 0;
     m_pixelsFilledTotal = 0.0;
     m_pixelsFilledLastFrame = 0.0;
+    m_pixelsClearedTotal = 0.0;
 }
 
 void Renderer::execute(RenderQueue& queue, size_t listIndex) {
@@ -312,6 +315,15 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
             state.viewport = {0, 0, target.getPixelsWide(), target.getPixelsHigh()};
             state.projection = Mat4::createOrthographic(0.0f, target.getPixelsWide() / scale, 0.0f,
                                                         target.getPixelsHigh() / scale, -kDepthRange, kDepthRange);
+            if (group.targetAreaPx) {
+                // Whole pixels the area touches, inside the target.
+                const Rect& area = *group.targetAreaPx;
+                const int x0 = std::max(0, static_cast<int>(std::floor(area.getMinX())));
+                const int y0 = std::max(0, static_cast<int>(std::floor(area.getMinY())));
+                const int x1 = std::min(target.getPixelsWide(), static_cast<int>(std::ceil(area.getMaxX())));
+                const int y1 = std::min(target.getPixelsHigh(), static_cast<int>(std::ceil(area.getMaxY())));
+                state.scissors.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+            }
             const Mat4 outerProjection = m_currentProjection;
             m_targets.push_back(state);
             m_currentProjection = state.projection;
@@ -319,7 +331,7 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
             Device::setViewport({0, 0, state.viewport[2], state.viewport[3]});
             applyScissor();
             if (group.clearColor) {
-                Device::clear(group.clearColor->r, group.clearColor->g, group.clearColor->b, group.clearColor->a);
+                clearTarget(*group.clearColor);
             }
             execute(queue, group.list);
             flushBatch();
@@ -382,6 +394,18 @@ void Renderer::applyScissor() {
     const std::array<int, 4>& box = target.scissors.back();
     const gles2::PixelRect rect{box[0], box[1], box[2], box[3]};
     Device::setScissor(&rect);
+}
+
+void Renderer::clearTarget(const Color4F& color) {
+    const TargetState& target = m_targets.back();
+    if (target.scissors.empty()) {
+        Device::clear(color.r, color.g, color.b, color.a);
+        m_pixelsClearedTotal += static_cast<double>(target.viewport[2]) * target.viewport[3];
+        return;
+    }
+    const std::array<int, 4>& box = target.scissors.back();
+    Device::clearInScissor(color.r, color.g, color.b, color.a);
+    m_pixelsClearedTotal += static_cast<double>(box[2]) * box[3];
 }
 
 void Renderer::flushBatch() {
