@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <new>
 #include <utility>
 
@@ -14,8 +15,15 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref() = default;
 
-    void retain();
-    void release();
+    // Inline: the action manager and the renderer take and drop references thousands of times a frame.
+    void retain() {
+        assert(m_referenceCount > 0 && "retain of a destroyed object");
+        ++m_referenceCount;
+    }
+    void release() {
+        assert(m_referenceCount > 0 && "release of a destroyed object");
+        if (--m_referenceCount == 0) delete this;
+    }
     // Hands one reference to the autorelease pool, which the director drains at the end of every frame.
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_referenceCount; }

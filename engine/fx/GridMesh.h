@@ -26,6 +26,7 @@ public:
 
     // Row by row from the bottom, left to right.
     const std::vector<Vec2>& getVertices() const { return m_vertices; }
+    const std::vector<Vec2>& getOriginalVertices() const { return m_original; }
     // Where each vertex samples the picture of the area: 0..1, u to the right, v upwards.
     const std::vector<Vec2>& getTextureCoordinates() const { return m_texCoords; }
     // Two triangles per cell.

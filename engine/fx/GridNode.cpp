@@ -1,15 +1,56 @@
 #include "engine/fx/GridNode.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/ContentScale.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+namespace {
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.getMinX(), b.getMinX());
+    const float y0 = std::min(a.getMinY(), b.getMinY());
+    return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
+}
+
+// Adds the boxes of the node's shown subtree, taken on by `transform` (from the node's parent); `any` tells whether
+// one had an area.
+void addSubtreeBox(const Node& node, const Mat4& transform, Rect& box, bool& any) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const Mat4 toParent = transform * node.getNodeToParentTransform();
+    const Size size = node.getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        const Rect own = toParent.transformRect(Rect(Vec2::ZERO, size));
+        if (own.size.width > 0.0f && own.size.height > 0.0f) {
+            box = any ? unionOf(box, own) : own;
+            any = true;
+        }
+    }
+    for (const Node* child : node.getChildren()) {
+        addSubtreeBox(*child, toParent, box, any);
+    }
+}
+
+bool isEmpty(const Rect& r) {
+    return r.size.width <= 0.0f || r.size.height <= 0.0f;
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
+}
+
+}  // namespace
 
 GridNode::GridNode() = default;
 GridNode::~GridNode() = default;
@@ -72,16 +113,47 @@ void GridNode::visit(Renderer& renderer, const Mat4& parentTransform, uint32_t p
 
     // The picture: this node's space shifted so the grid rectangle's corner lands on the target's first pixel.
     const Mat4 intoPicture = Mat4::createTranslation(-m_gridRect.origin.x, -m_gridRect.origin.y);
+    const Rect used = usedArea(intoPicture);
+    const float scale = contentScaleFactor();
+    const Rect usedPx(used.origin.x * scale, used.origin.y * scale, used.size.width * scale, used.size.height * scale);
     m_target->setGlobalZOrder(getGlobalZOrder());
-    m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
-    for (Node* child : getChildren()) {
-        child->visit(renderer, intoPicture, flags);
+    // What the last frame drew outside this frame's area is cleared on its own, so nothing of it shows.
+    if (!isEmpty(m_drawnArea) && !contains(usedPx, m_drawnArea)) {
+        m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f, m_drawnArea);
+        m_target->end();
     }
-    m_target->end();
-    addMesh(renderer, transform);
+    m_drawnArea = usedPx;
+    if (!isEmpty(usedPx)) {
+        m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f, usedPx);
+        for (Node* child : getChildren()) {
+            child->visit(renderer, intoPicture, flags);
+        }
+        m_target->end();
+    }
+    if (!isEmpty(used)) {
+        addMesh(renderer, transform, used);
+    }
 }
 
-void GridNode::addMesh(Renderer& renderer, const Mat4& transform) {
+Rect GridNode::usedArea(const Mat4& intoPicture) const {
+    Rect box;
+    bool any = false;
+    for (const Node* child : getChildren()) {
+        addSubtreeBox(*child, intoPicture, box, any);
+    }
+    if (!any) {
+        return Rect();
+    }
+    // A pixel more on each side, so linear filtering at the edges samples cleared pixels.
+    const float pad = 1.0f / contentScaleFactor();
+    const float x0 = std::max(0.0f, std::floor(box.getMinX() - pad));
+    const float y0 = std::max(0.0f, std::floor(box.getMinY() - pad));
+    const float x1 = std::min(m_targetSize.width, std::ceil(box.getMaxX() + pad));
+    const float y1 = std::min(m_targetSize.height, std::ceil(box.getMaxY() + pad));
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+void GridNode::addMesh(Renderer& renderer, const Mat4& transform, const Rect& usedPt) {
     const auto& points = m_grid->getVertices();
     const auto& texCoords = m_grid->getTextureCoordinates();
     // The target may be a little larger than a fractional rectangle; sample only the part that was drawn.
@@ -105,8 +177,19 @@ void GridNode::addMesh(Renderer& renderer, const Mat4& transform) {
     m_drawState = DrawState{m_target->getTexture(), GLProgramState::getOrCreateWithGLProgram(program),
                             BlendFunc::ALPHA_PREMULTIPLIED};
     const auto& indices = m_grid->getIndices();
+    // A picture point moves no further than the farthest vertex of the mesh, so what the used area shows lies in
+    // it grown by that much; the rest of the mesh shows cleared pixels and is left out.
+    float reach = 0.0f;
+    const auto& original = m_grid->getOriginalVertices();
+    for (size_t i = 0; i < points.size(); ++i) {
+        reach = std::max({reach, std::abs(points[i].x - original[i].x), std::abs(points[i].y - original[i].y)});
+    }
+    const Rect shown(m_gridRect.origin.x + usedPt.origin.x - reach, m_gridRect.origin.y + usedPt.origin.y - reach,
+                     usedPt.size.width + 2.0f * reach, usedPt.size.height + 2.0f * reach);
+    renderer.pushClip(transform.transformRect(shown), getGlobalZOrder());
     renderer.addTriangles(m_drawState, getGlobalZOrder(), m_vertices.data(), m_vertices.size(), indices.data(),
                           indices.size());
+    renderer.popClip();
 }
 
 }  // namespace eng

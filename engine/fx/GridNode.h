@@ -16,7 +16,9 @@ class RenderTexture;
 
 // A node whose children are drawn into a picture of its grid rectangle, which is then shown on a mesh that a grid
 // effect (Waves) bends. Without a grid (no effect has run on it yet) the children draw as usual.
-// Children outside the grid rectangle are cut off while a grid is shown.
+// Children outside the grid rectangle are cut off while a grid is shown. Only the part of the picture the children
+// cover (their boxes, which is where sprites draw) is cleared, drawn and shown, so a small picture in a large grid
+// rectangle costs what it covers.
 class GridNode final : public Node {
 public:
     // The grid rectangle covers the design size.
@@ -41,12 +43,15 @@ public:
 
 private:
     void ensureTarget();
-    void addMesh(Renderer& renderer, const Mat4& transform);
+    void addMesh(Renderer& renderer, const Mat4& transform, const Rect& usedPt);
+    // The children's boxes in the picture's points, padded by a pixel and kept inside it; empty when none shows.
+    Rect usedArea(const Mat4& intoPicture) const;
 
     Rect m_gridRect;
     std::unique_ptr<GridMesh> m_grid;
     RefPtr<RenderTexture> m_target;
     Size m_targetSize;  // points
+    Rect m_drawnArea;   // pixels of the picture the last frame drew, cleared again with the next
     DrawState m_drawState;
     std::vector<Vertex> m_vertices;
 };

@@ -56,14 +56,20 @@ double clippedTriangleArea(const Vec2& a, const Vec2& b, const Vec2& c, const Re
     const float maxX = box.getMaxX();
     const float minY = box.getMinY();
     const float maxY = box.getMaxY();
+    const bool allInside = std::min({a.x, b.x, c.x}) >= minX && std::max({a.x, b.x, c.x}) <= maxX &&
+                           std::min({a.y, b.y, c.y}) >= minY && std::max({a.y, b.y, c.y}) <= maxY;
+    if (allInside) {
+        // The shoelace sum of area() for three corners, without building a polygon.
+        const double twice = (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y) +
+                             (static_cast<double>(b.x) * c.y - static_cast<double>(c.x) * b.y) +
+                             (static_cast<double>(c.x) * a.y - static_cast<double>(a.x) * c.y);
+        return std::abs(twice) * 0.5;
+    }
     Polygon polygon;
     polygon.points[0] = a;
     polygon.points[1] = b;
     polygon.points[2] = c;
     polygon.count = 3;
-    const bool allInside = std::min({a.x, b.x, c.x}) >= minX && std::max({a.x, b.x, c.x}) <= maxX &&
-                           std::min({a.y, b.y, c.y}) >= minY && std::max({a.y, b.y, c.y}) <= maxY;
-    if (allInside) return area(polygon);
     polygon = clip(polygon, [&](const Vec2& p) { return p.x >= minX; },
                    [&](const Vec2& p, const Vec2& q) { return atX(p, q, minX); });
     polygon = clip(polygon, [&](const Vec2& p) { return p.x <= maxX; },

@@ -4,12 +4,6 @@
 
 namespace eng {
 
-namespace {
-
-constexpr size_t kMaxQuadsPerRun = RenderQueue::kMaxVerticesPerRun / 4;
-
-}  // namespace
-
 RenderQueue::RenderQueue() : m_lists(1) {}
 
 std::vector<RenderQueue::Command>& RenderQueue::currentList() {
@@ -25,14 +19,13 @@ bool RenderQueue::addTriangles(const DrawState& state, float globalZOrder, const
     if (vertexCount == 0 || indexCount == 0) {
         return true;
     }
-    TriangleRun run{state, std::nullopt, static_cast<uint32_t>(m_vertices.size()),
-                    static_cast<uint32_t>(vertexCount), static_cast<uint32_t>(m_indices.size()),
-                    static_cast<uint32_t>(indexCount)};
+    TriangleRun run{state, std::nullopt, static_cast<uint32_t>(m_vertexCount), static_cast<uint32_t>(vertexCount),
+                    static_cast<uint32_t>(m_indexCount), static_cast<uint32_t>(indexCount)};
     if (projection != nullptr) {
         run.projection = *projection;
     }
-    m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
-    m_indices.insert(m_indices.end(), indices, indices + indexCount);
+    std::copy_n(vertices, vertexCount, growVertices(vertexCount));
+    std::copy_n(indices, indexCount, growIndices(indexCount));
     currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
     m_runs.push_back(run);
     return true;
@@ -40,26 +33,63 @@ bool RenderQueue::addTriangles(const DrawState& state, float globalZOrder, const
 
 void RenderQueue::addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count) {
     while (count > 0) {
-        const size_t take = std::min(count, kMaxQuadsPerRun);
-        TriangleRun run{state, std::nullopt, static_cast<uint32_t>(m_vertices.size()),
-                        static_cast<uint32_t>(take * 4), static_cast<uint32_t>(m_indices.size()),
-                        static_cast<uint32_t>(take * 6)};
+        TriangleRun* run = lastRunTaking(state, globalZOrder);
+        if (run == nullptr || run->vertexCount + 4 > kMaxVerticesPerRun) {
+            currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
+            m_runs.push_back({state, std::nullopt, static_cast<uint32_t>(m_vertexCount), 0,
+                              static_cast<uint32_t>(m_indexCount), 0});
+            run = &m_runs.back();
+        }
+        const size_t take = std::min(count, (kMaxVerticesPerRun - run->vertexCount) / 4);
+        Vertex* vertices = growVertices(take * 4);
+        uint16_t* indices = growIndices(take * 6);
+        uint32_t base = run->vertexCount;
         for (size_t i = 0; i < take; ++i) {
             const Quad& quad = quads[i];
-            m_vertices.push_back(quad.topLeft);
-            m_vertices.push_back(quad.bottomLeft);
-            m_vertices.push_back(quad.topRight);
-            m_vertices.push_back(quad.bottomRight);
-            const auto base = static_cast<uint16_t>(i * 4);
+            vertices[0] = quad.topLeft;
+            vertices[1] = quad.bottomLeft;
+            vertices[2] = quad.topRight;
+            vertices[3] = quad.bottomRight;
+            vertices += 4;
             for (uint16_t corner : {0, 1, 2, 2, 1, 3}) {
-                m_indices.push_back(static_cast<uint16_t>(base + corner));
+                *indices++ = static_cast<uint16_t>(base + corner);
             }
+            base += 4;
         }
-        currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
-        m_runs.push_back(run);
+        run->vertexCount += static_cast<uint32_t>(take * 4);
+        run->indexCount += static_cast<uint32_t>(take * 6);
         quads += take;
         count -= take;
     }
+}
+
+RenderQueue::TriangleRun* RenderQueue::lastRunTaking(const DrawState& state, float globalZOrder) {
+    const std::vector<Command>& list = currentList();
+    if (list.empty() || list.back().kind != CommandKind::Triangles || list.back().globalZOrder != globalZOrder) {
+        return nullptr;
+    }
+    TriangleRun& run = m_runs[list.back().index];
+    const bool atTheEnd = run.firstVertex + run.vertexCount == m_vertexCount &&
+                          run.firstIndex + run.indexCount == m_indexCount;
+    return atTheEnd && !run.projection && run.state == state ? &run : nullptr;
+}
+
+Vertex* RenderQueue::growVertices(size_t count) {
+    if (m_vertexCount + count > m_vertices.size()) {
+        m_vertices.resize(std::max(m_vertexCount + count, 2 * m_vertices.size()));
+    }
+    Vertex* added = m_vertices.data() + m_vertexCount;
+    m_vertexCount += count;
+    return added;
+}
+
+uint16_t* RenderQueue::growIndices(size_t count) {
+    if (m_indexCount + count > m_indices.size()) {
+        m_indices.resize(std::max(m_indexCount + count, 2 * m_indices.size()));
+    }
+    uint16_t* added = m_indices.data() + m_indexCount;
+    m_indexCount += count;
+    return added;
 }
 
 void RenderQueue::addCallback(float globalZOrder, std::function<void()> callback) {
@@ -104,8 +134,8 @@ void RenderQueue::clear() {
     m_listsInUse = 1;
     m_open.clear();
     m_runs.clear();
-    m_vertices.clear();
-    m_indices.clear();
+    m_vertexCount = 0;
+    m_indexCount = 0;
     m_callbacks.clear();
     m_groups.clear();
 }

@@ -45,6 +45,7 @@ public:
         uint32_t list = 0;
         RenderTexture* target = nullptr;
         std::optional<Color4F> clearColor;
+        std::optional<Rect> targetAreaPx;  // a target's clear and draws stay inside it
         Rect clip;
         std::array<bool, 4> mask{true, true, true, true};
     };
@@ -54,6 +55,7 @@ public:
     // Indices count from the first of the given vertices. False (nothing added) past kMaxVerticesPerRun.
     bool addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
                       const uint16_t* indices, size_t indexCount, const Mat4* projection);
+    // Quads that follow a run of the same state and z in the same list go on at its end, as one command.
     void addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count);
     void addCallback(float globalZOrder, std::function<void()> callback);
     void openGroup(const Group& group, float globalZOrder);
@@ -76,6 +78,11 @@ public:
 
 private:
     std::vector<Command>& currentList();
+    // The run just added to the current list when quads of this state and z can go on at its end; null otherwise.
+    TriangleRun* lastRunTaking(const DrawState& state, float globalZOrder);
+    // Room for `count` more at the end; the storage only grows, so a frame like the last one writes each element once.
+    Vertex* growVertices(size_t count);
+    uint16_t* growIndices(size_t count);
 
     std::vector<std::vector<Command>> m_lists;
     size_t m_listsInUse = 1;
@@ -83,6 +90,8 @@ private:
     std::vector<TriangleRun> m_runs;
     std::vector<Vertex> m_vertices;
     std::vector<uint16_t> m_indices;
+    size_t m_vertexCount = 0;
+    size_t m_indexCount = 0;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Group> m_groups;
 };

@@ -52,6 +52,11 @@ void RenderTexture::beginWithClear(float red, float green, float blue, float alp
     Renderer::getInstance()->beginTarget(*this, Color4F(red, green, blue, alpha), getGlobalZOrder());
 }
 
+void RenderTexture::beginWithClear(float red, float green, float blue, float alpha, const Rect& areaPx) {
+    m_begun = true;
+    Renderer::getInstance()->beginTarget(*this, Color4F(red, green, blue, alpha), getGlobalZOrder(), areaPx);
+}
+
 void RenderTexture::begin() {
     m_begun = true;
     Renderer::getInstance()->beginTarget(*this, std::nullopt, getGlobalZOrder());

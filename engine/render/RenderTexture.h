@@ -37,6 +37,9 @@ public:
 
     // Colour channels 0..1.
     void beginWithClear(float red, float green, float blue, float alpha);
+    // The same, but only inside `areaPx` (pixels of the target, origin at the bottom left): the clear and every draw
+    // until end() stay inside it, and the rest of the target keeps what it had.
+    void beginWithClear(float red, float green, float blue, float alpha, const Rect& areaPx);
     void begin();
     void end();
     // Clears at once, after drawing what is already queued.

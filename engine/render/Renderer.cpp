@@ -30,8 +30,19 @@ struct Renderer::Batch {
     bool active = false;
     DrawState state;
     std::optional<Mat4> projection;
+    // A batch of one run draws straight from the queue; a second run first copies the first into the vectors.
+    const Vertex* runVertices = nullptr;
+    const uint16_t* runIndices = nullptr;
+    size_t runVertexCount = 0;
+    size_t runIndexCount = 0;
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
+
+    bool borrowsRun() const { return runVertices != nullptr; }
+    size_t vertexCount() const { return borrowsRun() ? runVertexCount : vertices.size(); }
+    size_t indexCount() const { return borrowsRun() ? runIndexCount : indices.size(); }
+    const Vertex* vertexData() const { return borrowsRun() ? runVertices : vertices.data(); }
+    const uint16_t* indexData() const { return borrowsRun() ? runIndices : indices.data(); }
 };
 
 namespace {
@@ -126,11 +137,13 @@ void Renderer::popColorMask() {
     closeGroup(RenderQueue::GroupKind::Mask, "popColorMask()");
 }
 
-void Renderer::beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder) {
+void Renderer::beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder,
+                           std::optional<Rect> areaPx) {
     RenderQueue::Group group;
     group.kind = RenderQueue::GroupKind::Target;
     group.target = &target;
     group.clearColor = clearColor;
+    group.targetAreaPx = areaPx;
     collecting().openGroup(group, globalZOrder);
 }
 
@@ -197,7 +210,7 @@ void Renderer::renderScene(Scene& scene) {
     m_targets.push_back(screen);
     Device::setViewport({0, 0, screen.viewport[2], screen.viewport[3]});
     Device::setScissor(nullptr);
-    Device::clear(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    clearTarget(m_clearColor);
     m_visitingScreen = true;
     scene.visit(*this, Mat4::IDENTITY, 0);
     m_visitingScreen = false;
@@ -237,6 +250,7 @@ void Renderer::resetDrawCalls() {
     m_drawCallsLastFrame = 0;
     m_pixelsFilledTotal = 0.0;
     m_pixelsFilledLastFrame = 0.0;
+    m_pixelsClearedTotal = 0.0;
 }
 
 void Renderer::execute(RenderQueue& queue, size_t listIndex) {
@@ -250,18 +264,29 @@ void Renderer::execute(RenderQueue& queue, size_t listIndex) {
             case RenderQueue::CommandKind::Triangles: {
                 const RenderQueue::TriangleRun& run = queue.getRun(command.index);
                 if (batch.active && (!(batch.state == run.state) || batch.projection != run.projection ||
-                                     batch.vertices.size() + run.vertexCount > RenderQueue::kMaxVerticesPerRun)) {
+                                     batch.vertexCount() + run.vertexCount > RenderQueue::kMaxVerticesPerRun)) {
                     flushBatch();
                 }
+                const Vertex* vertices = queue.getVertices() + run.firstVertex;
+                const uint16_t* indices = queue.getIndices() + run.firstIndex;
                 if (!batch.active) {
                     batch.active = true;
                     batch.state = run.state;
                     batch.projection = run.projection;
+                    batch.runVertices = vertices;
+                    batch.runIndices = indices;
+                    batch.runVertexCount = run.vertexCount;
+                    batch.runIndexCount = run.indexCount;
+                    break;
+                }
+                if (batch.borrowsRun()) {
+                    batch.vertices.assign(batch.runVertices, batch.runVertices + batch.runVertexCount);
+                    batch.indices.assign(batch.runIndices, batch.runIndices + batch.runIndexCount);
+                    batch.runVertices = nullptr;
+                    batch.runIndices = nullptr;
                 }
                 const auto base = static_cast<uint16_t>(batch.vertices.size());
-                const Vertex* vertices = queue.getVertices() + run.firstVertex;
                 batch.vertices.insert(batch.vertices.end(), vertices, vertices + run.vertexCount);
-                const uint16_t* indices = queue.getIndices() + run.firstIndex;
                 for (uint32_t i = 0; i < run.indexCount; ++i) {
                     batch.indices.push_back(static_cast<uint16_t>(base + indices[i]));
                 }
@@ -290,6 +315,15 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
             state.viewport = {0, 0, target.getPixelsWide(), target.getPixelsHigh()};
             state.projection = Mat4::createOrthographic(0.0f, target.getPixelsWide() / scale, 0.0f,
                                                         target.getPixelsHigh() / scale, -kDepthRange, kDepthRange);
+            if (group.targetAreaPx) {
+                // Whole pixels the area touches, inside the target.
+                const Rect& area = *group.targetAreaPx;
+                const int x0 = std::max(0, static_cast<int>(std::floor(area.getMinX())));
+                const int y0 = std::max(0, static_cast<int>(std::floor(area.getMinY())));
+                const int x1 = std::min(target.getPixelsWide(), static_cast<int>(std::ceil(area.getMaxX())));
+                const int y1 = std::min(target.getPixelsHigh(), static_cast<int>(std::ceil(area.getMaxY())));
+                state.scissors.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+            }
             const Mat4 outerProjection = m_currentProjection;
             m_targets.push_back(state);
             m_currentProjection = state.projection;
@@ -297,7 +331,7 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
             Device::setViewport({0, 0, state.viewport[2], state.viewport[3]});
             applyScissor();
             if (group.clearColor) {
-                Device::clear(group.clearColor->r, group.clearColor->g, group.clearColor->b, group.clearColor->a);
+                clearTarget(*group.clearColor);
             }
             execute(queue, group.list);
             flushBatch();
@@ -362,6 +396,18 @@ void Renderer::applyScissor() {
     Device::setScissor(&rect);
 }
 
+void Renderer::clearTarget(const Color4F& color) {
+    const TargetState& target = m_targets.back();
+    if (target.scissors.empty()) {
+        Device::clear(color.r, color.g, color.b, color.a);
+        m_pixelsClearedTotal += static_cast<double>(target.viewport[2]) * target.viewport[3];
+        return;
+    }
+    const std::array<int, 4>& box = target.scissors.back();
+    Device::clearInScissor(color.r, color.g, color.b, color.a);
+    m_pixelsClearedTotal += static_cast<double>(box[2]) * box[3];
+}
+
 void Renderer::flushBatch() {
     Batch& batch = *m_batch;
     if (!batch.active) {
@@ -374,7 +420,7 @@ void Renderer::flushBatch() {
             batch.state.texture != nullptr ? GLProgramCache::TEXTURED_COLOR : GLProgramCache::SOLID_COLOR));
     }
     GLProgram* program = state == nullptr ? nullptr : state->getGLProgram();
-    if (program != nullptr && program->isValid() && !batch.indices.empty()) {
+    if (program != nullptr && program->isValid() && batch.indexCount() > 0) {
         program->use();
         const Mat4& projection = batch.projection ? *batch.projection : m_currentProjection;
         gles2::ProgramObject::setUniformMat4(program->getUniformLocation(GLProgram::UNIFORM_PROJECTION),
@@ -383,11 +429,12 @@ void Renderer::flushBatch() {
         state->apply();
         Device::bindTexture(batch.state.texture != nullptr ? batch.state.texture->getName() : 0);
         Device::setBlend(static_cast<uint32_t>(batch.state.blend.src), static_cast<uint32_t>(batch.state.blend.dst));
-        Device::drawTriangles(batch.vertices.data(), batch.vertices.size(), batch.indices.data(),
-                              batch.indices.size());
+        Device::drawTriangles(batch.vertexData(), batch.vertexCount(), batch.indexData(), batch.indexCount());
         ++m_drawCallsTotal;
         m_pixelsFilledTotal += filledPixels(batch, projection);
     }
+    batch.runVertices = nullptr;
+    batch.runIndices = nullptr;
     batch.vertices.clear();
     batch.indices.clear();
 }
@@ -402,15 +449,23 @@ double Renderer::filledPixels(const Batch& batch, const Mat4& projection) {
     const float left = static_cast<float>(target.viewport[0]);
     const float bottom = static_cast<float>(target.viewport[1]);
     // Each vertex once: a quad's two triangles share two of its corners.
-    m_fillCorners.resize(batch.vertices.size());
-    for (size_t i = 0; i < batch.vertices.size(); ++i) {
-        const Vec2 ndc = projection.transformPoint(Vec2(batch.vertices[i].x, batch.vertices[i].y));
+    const Vertex* vertices = batch.vertexData();
+    const uint16_t* indices = batch.indexData();
+    const size_t indexCount = batch.indexCount();
+    m_fillCorners.resize(batch.vertexCount());
+    const float* m = projection.m;
+    const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[15] == 1.0f;
+    for (size_t i = 0; i < m_fillCorners.size(); ++i) {
+        const Vec2 point(vertices[i].x, vertices[i].y);
+        // The orthographic projections of the targets are affine: no division to look for.
+        const Vec2 ndc = affine ? Vec2(m[0] * point.x + m[4] * point.y + m[12], m[1] * point.x + m[5] * point.y + m[13])
+                                : projection.transformPoint(point);
         m_fillCorners[i] = Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
     }
     double filled = 0.0;
-    for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-        filled += clippedTriangleArea(m_fillCorners[batch.indices[i]], m_fillCorners[batch.indices[i + 1]],
-                                      m_fillCorners[batch.indices[i + 2]], inside);
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        filled += clippedTriangleArea(m_fillCorners[indices[i]], m_fillCorners[indices[i + 1]],
+                                      m_fillCorners[indices[i + 2]], inside);
     }
     return filled;
 }

@@ -58,8 +58,10 @@ public:
     void pushColorMask(bool red, bool green, bool blue, bool alpha, float globalZOrder = 0.0f);
     void popColorMask();
     // What is added until endTarget() goes into the render texture, cleared first when `clearColor` is given (0..1).
+    // With `areaPx` (pixels of the target), the clear and every draw stay inside that rectangle.
     // RenderTexture::begin and end call these.
-    void beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder = 0.0f);
+    void beginTarget(RenderTexture& target, std::optional<Color4F> clearColor, float globalZOrder = 0.0f,
+                     std::optional<Rect> areaPx = std::nullopt);
     void endTarget();
 
     // --- Drawing ---
@@ -94,7 +96,9 @@ public:
     // frame's figure when they are drawn within renderScene.
     double getPixelsFilledLastFrame() const { return m_pixelsFilledLastFrame; }
     double getPixelsFilledTotal() const { return m_pixelsFilledTotal; }
-    // Resets both counters.
+    // Pixels cleared, of the screen and of render targets, since the start (or the last reset).
+    double getPixelsClearedTotal() const { return m_pixelsClearedTotal; }
+    // Resets the counters above.
     void resetDrawCalls();
 
     // What the screen shows now (the frame just drawn, before it is presented): RGBA bytes, rows from the bottom up,
@@ -131,6 +135,8 @@ private:
     void flushBatch();
     double filledPixels(const Batch& batch, const Mat4& projection);
     void applyScissor();
+    // Clears the current target inside its scissor rectangle, or the whole of it without one.
+    void clearTarget(const Color4F& color);
 
     std::unique_ptr<RenderQueue> m_collecting;
     std::vector<std::unique_ptr<RenderQueue>> m_spareQueues;
@@ -145,6 +151,7 @@ private:
     unsigned long m_drawCallsTotal = 0;
     double m_pixelsFilledLastFrame = 0.0;
     double m_pixelsFilledTotal = 0.0;
+    double m_pixelsClearedTotal = 0.0;
 };
 
 }  // namespace eng

@@ -36,6 +36,10 @@ bool isShown(const eng::Node& node) {
     return true;
 }
 
+eng::Rect readArea(int x, int y, int width, int height) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+}
+
 eng::Mat4 parentToWorld(const eng::Node& node) {
     return node.getParent() != nullptr ? node.getParent()->getNodeToWorldTransform() : eng::Mat4::IDENTITY;
 }
@@ -208,7 +212,8 @@ bool PixelCollision::collidesWithPoint(eng::Sprite* sprite, const eng::Vec2& poi
     m_reader->clearBuffer();
 
     eng::Renderer& renderer = *eng::Renderer::getInstance();
-    m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    // Only the pixel that is read is cleared and drawn.
+    m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f, readArea(x, y, width, height));
     renderer.pushColorMask(true, false, false, true);
     sprite->visit(renderer, toWorld, kRedrawFlags);
     renderer.popColorMask();
@@ -268,7 +273,8 @@ bool PixelCollision::collidesInRegion(eng::Sprite* sprite, eng::ShadedNode* othe
     m_reader->clearBuffer();
 
     eng::Renderer& renderer = *eng::Renderer::getInstance();
-    m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    // Only the rectangle that is read is cleared and drawn.
+    m_target->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f, readArea(x, y, width, height));
     const SavedLook spriteLook = renderSolid(*sprite, true);
     const SavedLook otherLook = renderSolid(*other, false);
     m_reader->visit(renderer, eng::Mat4::IDENTITY, 0);

@@ -23,7 +23,7 @@ class Sprite;
 // Pixel-exact hit tests: a point on a sprite's drawn pixels (the level map's houses, spot the difference) and a
 // sprite against a skeleton (the runners' obstacles against the pony). Each test draws the nodes concerned into an
 // off-screen target the size of the design screen, in world (design) space with their full world transform, reads
-// the pixels back and answers at once. The nodes are not moved, and each node's program and blend function are put
+// the pixels back and answers at once; only the rectangle read back is cleared and drawn. The nodes are not moved, and each node's program and blend function are put
 // back as they were. Game thread only, with the GL context current (a frame update or a touch handler).
 class PixelCollision final {
 public:
@@ -90,6 +90,9 @@ public:
     bool collidesWithSprite(eng::Sprite* spriteA, eng::Sprite* spriteB) {
         return collidesWithSprite(spriteA, spriteB, true);
     }
+
+    // The reader, holding the last test's read rectangle and pixels.
+    const PixelReaderNode& getReader() const { return *m_reader; }
 
     // The rectangle to read for two boxes (points in, pixels out): it always holds their intersection.
     static eng::Rect getIntersection(const eng::Rect& rectA, const eng::Rect& rectB);

@@ -90,6 +90,14 @@ void Device::clear(float red, float green, float blue, float alpha) {
     }
 }
 
+void Device::clearInScissor(float red, float green, float blue, float alpha) {
+    const ChannelMask mask = getColorMask();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(red, green, blue, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    setColorMask(mask);
+}
+
 void Device::setScissor(const PixelRect* rect) {
     if (rect == nullptr) {
         glDisable(GL_SCISSOR_TEST);

@@ -37,6 +37,8 @@ public:
     // Clears the colour (and depth and stencil) of the whole bound framebuffer: all four channels whatever the colour
     // mask, and outside any scissor rectangle too. Both are left as they were.
     static void clear(float red, float green, float blue, float alpha);
+    // The same inside the scissor rectangle set now only.
+    static void clearInScissor(float red, float green, float blue, float alpha);
     // Null turns scissoring off.
     static void setScissor(const PixelRect* rect);
     static bool isScissorEnabled();

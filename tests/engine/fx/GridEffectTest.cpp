@@ -5,11 +5,14 @@
 #include "engine/core/RefPtr.h"
 #include "engine/core/RepeatForever.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,41 @@ TEST_F(GridRender, AGridNodeShowsItsChildrenAndWavesMoveTheirPixels) {
     drawInto(*grid, 128, 128);
     EXPECT_GT(at(40, 101)[0], 200);  // above the flat top edge
     EXPECT_EQ(at(40, 34)[3], 0);     // the bottom edge has lifted off
+}
+
+// The bath's grid rectangle is larger than the screen; a small picture in it costs only its own pixels, and one
+// that moves leaves nothing behind: the frame after the move is the frame of a grid that never saw it elsewhere.
+TEST_F(GridRender, OnlyThePartTheChildrenCoverIsClearedAndShown) {
+    auto wavingGridWithPicture = [](eng::Vec2 at) {
+        eng::RefPtr<eng::GridNode> grid = eng::GridNode::create(eng::Rect(-200.0f, -10.0f, 1250.0f, 768.0f));
+        eng::Sprite* picture = solidSprite(eng::Color3B::WHITE, 16, 16);
+        picture->setPosition(at);
+        grid->addChild(picture);
+        eng::RefPtr<eng::Waves> waves = eng::Waves::create(1.0f, eng::Size(10.0f, 1.0f), 1, 10.0f, true, true);
+        waves->startWithTarget(grid.get());
+        waves->update(0.25f);
+        return grid;
+    };
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    constexpr double kTargetPixels = 1024.0 * 768.0;
+    // The picture's 16 x 16 pixels with a pixel of margin, rounded out to whole pixels.
+    constexpr double kPicturePixels = 19.0 * 19.0;
+
+    eng::RefPtr<eng::GridNode> moved = wavingGridWithPicture({100.0f, 100.0f});
+    double before = renderer.getPixelsClearedTotal();
+    drawInto(*moved, 1024, 768);
+    EXPECT_LE(renderer.getPixelsClearedTotal() - before, kTargetPixels + kPicturePixels);
+    EXPECT_GT(countLit(), 16 * 16 / 2);
+
+    moved->getChildren().front()->setPosition(106.0f, 103.0f);
+    before = renderer.getPixelsClearedTotal();
+    drawInto(*moved, 1024, 768);
+    // This frame's area and what of the last one's lies outside it.
+    EXPECT_LE(renderer.getPixelsClearedTotal() - before, kTargetPixels + 2.0 * kPicturePixels);
+    const std::vector<std::uint8_t> afterTheMove = m_pixels;
+
+    drawInto(*wavingGridWithPicture({106.0f, 103.0f}), 1024, 768);
+    EXPECT_TRUE(afterTheMove == m_pixels);
 }
 
 TEST_F(GridRender, TheBathWaterFormRunsForeverInARunningScene) {

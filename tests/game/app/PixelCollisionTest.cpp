@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Layer.h"
@@ -230,6 +232,45 @@ TEST_F(PixelCollisionTest, SkeletonTestChecksBoxesBeforeDrawing) {
         EXPECT_EQ(drawCalls() != before, c.draws) << c.what;
         EXPECT_EQ(obstacle->getPosition(), c.at) << c.what;
     }
+}
+
+// The target is the size of the screen, but a test clears and draws only the pixels it reads back.
+TEST_F(PixelCollisionTest, ATestClearsAndDrawsOnlyTheRectangleItReads) {
+    eng::Sprite* sprite = threeRegionSprite();
+    sprite->setPosition(300, 300);
+    layer->addChild(sprite);
+    eng::SkeletonAnimation* pony = squareSkeleton();
+    pony->setPosition(500, 300);
+    layer->addChild(pony);
+    eng::Sprite* obstacle = spriteOf(filled(20, 20, kOpaque));
+    obstacle->setPosition(520, 310);
+    layer->addChild(obstacle);
+    h.frames(1);
+    PixelCollision* test = PixelCollision::getInstance();
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    auto cleared = [&renderer](const std::function<bool()>& run, bool& answer) {
+        const double before = renderer.getPixelsClearedTotal();
+        const double filledBefore = renderer.getPixelsFilledTotal();
+        answer = run();
+        return std::pair{renderer.getPixelsClearedTotal() - before, renderer.getPixelsFilledTotal() - filledBefore};
+    };
+
+    bool answer = false;
+    const auto [pointCleared, pointFilled] = cleared([&] { return hit(sprite, {275, 300}); }, answer);
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(pointCleared, 1.0);
+    EXPECT_LE(pointFilled, 1.0);
+    EXPECT_EQ(test->getReader().getPixelCount(), 1u);
+
+    const auto [overlapCleared, overlapFilled] =
+        cleared([&] { return test->collidesWithSkeleton(obstacle, pony, true); }, answer);
+    EXPECT_TRUE(answer);
+    const auto read = static_cast<double>(test->getReader().getPixelCount());
+    // The read rectangle of a 20 x 20 obstacle's box and the skeleton's region: a small part of the screen.
+    EXPECT_GT(read, 0.0);
+    EXPECT_LT(read, 1024.0 * 768.0 / 100.0);
+    EXPECT_EQ(overlapCleared, read);
+    EXPECT_LE(overlapFilled, 2.0 * read);
 }
 
 TEST_F(PixelCollisionTest, SkeletonTestInASqueezedLayer) {
