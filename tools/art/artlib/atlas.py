@@ -4,7 +4,8 @@
   names, so a scene can use a frame or the file alike.
 - Skeleton atlas (`spine_atlas`): the text atlas of the skeleton runtime.
 Frames are stored untrimmed and unrotated: their pixels are the single pictures' pixels, which pixel-exact hit
-tests rely on. Should a frame ever be stored turned, the two formats turn opposite ways: the skeleton atlas's
+tests rely on. A sheet asked to trim (`write_sprite_atlas(..., trim=True)`) keeps only each picture's drawn part, with
+its offset and untrimmed size, so a mostly clear picture fills only what it draws; not for hit-tested pictures. Should a frame ever be stored turned, the two formats turn opposite ways: the skeleton atlas's
 `rotate: true` region is the picture turned 90 degrees counter-clockwise, the plist's `rotated` frame the picture
 turned 90 degrees clockwise (its width running down the page); both keep the upright size in `size` / `frame`.
 """
@@ -12,7 +13,7 @@ from dataclasses import dataclass
 
 import cairo
 
-from artlib import plistio
+from artlib import imageio, plistio
 from artlib.imageio import new_surface
 
 PADDING = 2
@@ -25,6 +26,11 @@ class Frame:
     y: int
     w: int
     h: int
+    # A trimmed frame: where its part lay in the untrimmed picture, and that picture's size (0: untrimmed).
+    source_x: int = 0
+    source_y: int = 0
+    source_w: int = 0
+    source_h: int = 0
 
 
 @dataclass
@@ -152,12 +158,16 @@ def _try(items, width, height):
 def frames_plist(page):
     frames = {}
     for f in page.frames:
+        source_w, source_h = (f.source_w, f.source_h) if f.source_w else (f.w, f.h)
+        # The trimmed part's centre less the picture's centre, y up; trimming keeps both halves whole.
+        offset_x = f.source_x + (f.w - source_w) // 2
+        offset_y = (source_h - f.h) // 2 - f.source_y
         frames[f.name] = {
             "frame": plistio.rect(f.x, f.y, f.w, f.h),
-            "offset": "{0,0}",
+            "offset": plistio.pair(offset_x, offset_y),
             "rotated": False,
-            "sourceColorRect": plistio.rect(0, 0, f.w, f.h),
-            "sourceSize": plistio.pair(f.w, f.h),
+            "sourceColorRect": plistio.rect(f.source_x, f.source_y, f.w, f.h),
+            "sourceSize": plistio.pair(source_w, source_h),
         }
     return plistio.dumps({
         "frames": frames,
@@ -170,13 +180,31 @@ def frames_plist(page):
     })
 
 
-def write_sprite_atlas(out, base_name, pictures, max_size=2048):
+def write_sprite_atlas(out, base_name, pictures, max_size=2048, trim=False):
     """Pack pictures into base_name pages and write each page with its .plist (base_name.plist, base_name_2.plist)."""
+    cuts = {}
+    if trim:
+        pictures = [(name, _trim(name, surface, cuts)) for name, surface in pictures]
     pages = pack(base_name, pictures, max_size)
+    for page in pages:
+        for f in page.frames:
+            if f.name in cuts:
+                f.source_x, f.source_y, f.source_w, f.source_h = cuts[f.name]
     for page in pages:
         out.png(page.file_name, page.surface)
         out.write(page.file_name[:-4] + ".plist", frames_plist(page))
     return pages
+
+
+def _trim(name, surface, cuts):
+    part, x, y = imageio.trimmed(surface)
+    w, h = part.get_width(), part.get_height()
+    # Whole pixels either side of the part's centre, so the offset is a whole number.
+    w += (surface.get_width() - w) % 2
+    h += (surface.get_height() - h) % 2
+    x, y = min(x, surface.get_width() - w), min(y, surface.get_height() - h)
+    cuts[name] = (x, y, surface.get_width(), surface.get_height())
+    return imageio.crop(surface, x, y, w, h)
 
 
 def spine_atlas(pages):
