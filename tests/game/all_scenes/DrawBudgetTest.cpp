@@ -25,12 +25,12 @@ struct Budget {
 };
 
 // Scenes not named here are held to the budget itself. Above it still: the pony's skeleton pages (its coat page and
-// the shared parts page alternate along its slots), the hidden-object panel's separate pictures, and the popups'
-// full-screen dimmers shown over the home screen at rest.
+// the shared parts page alternate along its slots) and the popups' full-screen dimmers
+// shown over the home screen at rest.
 const std::map<std::string, Budget> kBudgets = {
     {"Home", {46, 6.7}},          {"LevelMap", {69, kFillBudget}},      {"LevelKind1", {61, kFillBudget}},
     {"LevelKind4", {47, kFillBudget}}, {"LevelKind9", {69, kFillBudget}},
-    {"MiniGameTile2", {47, kFillBudget}}, {"MiniGameTile3", {63, kFillBudget}}, {"MiniGameTile5", {69, kFillBudget}},
+    {"MiniGameTile2", {47, kFillBudget}}, {"MiniGameTile5", {69, kFillBudget}},
     {"MiniGameTile9", {30, kFillBudget}},
 };
 
