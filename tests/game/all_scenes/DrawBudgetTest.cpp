@@ -29,8 +29,8 @@ struct Budget {
 // shown over the home screen at rest.
 const std::map<std::string, Budget> kBudgets = {
     {"Home", {46, 6.7}},          {"LevelMap", {69, kFillBudget}},      {"LevelKind1", {61, kFillBudget}},
-    {"LevelKind4", {47, kFillBudget}}, {"LevelKind9", {69, kFillBudget}},
-    {"MiniGameTile2", {47, kFillBudget}}, {"MiniGameTile5", {69, kFillBudget}},
+    {"LevelKind4", {46, kFillBudget}}, {"LevelKind9", {69, kFillBudget}},
+    {"MiniGameTile2", {46, kFillBudget}}, {"MiniGameTile5", {69, kFillBudget}},
     {"MiniGameTile9", {30, kFillBudget}},
 };
 
