@@ -15,6 +15,7 @@
 #include "engine/fx/TransitionSlideInR.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kPanelLayout = 2;
 constexpr int kPanelZ = 98;
 constexpr int kOverlayZ = 100;
+// Under the story, which comes first at the same z: the count runs on behind the story, never over its lines.
+constexpr int kCountMarkerZ = kOverlayZ - 1;
 constexpr int kLevelCompleteMode = 2;
 constexpr int kPieceTag = 1;
 
@@ -136,6 +139,7 @@ CarParkingView::CarParkingView() : Screen_Template({}) {}
 // ---- build ----
 
 void CarParkingView::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("carparking_foregrounds.plist");
     m_carVariant = eng::random(1, kCarParkingCarVariants);
 
     how_open = kPanelLayout;
@@ -165,7 +169,7 @@ void CarParkingView::buildContent() {
     m_countMarker = eng::Sprite::create();
     m_countMarker->setPosition(window().width / 2.0f, window().height / 2.0f);
     m_countMarker->setScale(0.0f);
-    addChild(m_countMarker, kOverlayZ);
+    addChild(m_countMarker, kCountMarkerZ);
 
     scheduleUpdate();
     scheduleOnce([this](float) { CountDown(); }, kCountDownDelay, "CountDown");

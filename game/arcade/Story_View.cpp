@@ -103,6 +103,9 @@ void Story_View::buildContent() {
 void Story_View::buildTouchBlocker() {
     eng::MenuItemImage* cover = eng::MenuItemImage::create("Transparent_Bg.png", "Transparent_Bg.png");
     cover->setScale(kBlockerScale);
+    // It only catches touches: a clear picture drawn over the whole screen would cost a screen of fill for nothing.
+    cover->setCascadeOpacityEnabled(true);
+    cover->setOpacity(0);
     cover->setPosition(kScreenCentre);
     eng::Menu* blocker = eng::Menu::createWithItem(cover);
     blocker->setName(kBlockerName);

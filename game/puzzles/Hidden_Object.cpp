@@ -16,6 +16,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/ProgressTo.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
@@ -99,6 +100,9 @@ void Hidden_Object::buildContent() {
 
     For_MiniGame_Timer();
 
+    char sheet[40];
+    std::snprintf(sheet, sizeof sheet, "hidden_object_level_%d.plist", Play_Level);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     char background[32];
     std::snprintf(background, sizeof background, "HO_BG_%d.png", Play_Level);
     Background = addSprite(this, background, {512, 384}, 0);

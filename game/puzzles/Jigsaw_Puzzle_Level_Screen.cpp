@@ -61,10 +61,13 @@ bool isIdle(const eng::Node* node) {
     return node->getNumberOfRunningActions() == 0;
 }
 
+// The frame and its picture; the padlock keeps its own colours.
 void tint(eng::Sprite* frame, const eng::Color3B& colour) {
     frame->setColor(colour);
     for (eng::Node* child : frame->getChildren()) {
-        child->setColor(colour);
+        if (child->getName() != Jigsaw_Puzzle_Level_Screen::kLockName) {
+            child->setColor(colour);
+        }
     }
 }
 
@@ -96,7 +99,9 @@ void Jigsaw_Puzzle_Level_Screen::buildContent() {
     const eng::Settings& store = eng::Settings::getInstance();
     for (int picture = 1; picture <= kJigsawPictureCount; ++picture) {
         if (isJigsawPictureOpen(store.getInt(jigsawMaintainKey(picture), 0))) {
-            tint(m_frames[static_cast<size_t>(picture)], eng::Color3B::WHITE);
+            eng::Sprite* frame = m_frames[static_cast<size_t>(picture)];
+            tint(frame, eng::Color3B::WHITE);
+            frame->getChildByName(kLockName)->setVisible(false);
         }
     }
 
@@ -125,6 +130,10 @@ void Jigsaw_Puzzle_Level_Screen::addFrame(int picture) {
         part->setPosition(middle);
         frame->addChild(part);
     }
+    eng::Sprite* lock = eng::Sprite::create("JP_Lock.png");
+    lock->setName(kLockName);
+    lock->setPosition(middle);
+    frame->addChild(lock);
     tint(frame, kLockedGrey);
     frame->setScale(0.0f);
     frame->setPosition(picturePoint(picture));

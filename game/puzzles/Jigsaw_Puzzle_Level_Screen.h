@@ -34,6 +34,8 @@ public:
     eng::ParticleSystemQuad* getClickParticle() const { return m_click; }
 
     static const eng::Color3B kLockedGrey;
+    // The padlock a locked picture shows over its middle, a child of the frame; hidden once the picture is open.
+    static constexpr const char* kLockName = "JP_Lock";
     // A miniature is 0.4 of the window scale; pressed it shrinks to 0.35 for a moment.
     static constexpr float kMiniatureScale = 0.4f;
     static constexpr float kPressedScale = 0.35f;

@@ -12,6 +12,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
@@ -158,6 +159,7 @@ bool Memory_Match::isMiniGamePlay() const {
 // --- build ----------------------------------------------------------------------------------------------------
 
 void Memory_Match::buildContent() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("memory_match_board.plist");
     // The table is filled whatever the mode: play_agian reads it whenever the store says mini-game play.
     Pair_Sequence = kMemoryPairSequence;
     Pair_Count = isMiniGamePlay() ? Pair_Sequence.front() : kMemoryStoryPairs;

@@ -24,13 +24,13 @@ struct Budget {
     double fillScreens = kFillBudget;
 };
 
-// Scenes not named here are held to the budget itself. Above it still: the hidden-object panel's separate pictures,
-// and the popups' full-screen dimmers at rest: over the block puzzle, and the spin wheel's over the login reward's
-// panel on the home screen (which dims the screen once for both).
+// Scenes not named here are held to the budget itself. Above it still: the four ponies of memory match, and the
+// popups' full-screen dimmers at rest: the spin wheel's over the login reward's panel on the home screen (which dims
+// the screen once for both).
 const std::map<std::string, Budget> kBudgets = {
     {"Home", {kDrawCallBudget, 4.7}},
-    {"LevelKind4", {47, kFillBudget}}, {"LevelKind12", {kDrawCallBudget, 5.5}},
-    {"MiniGameTile2", {47, kFillBudget}}, {"MiniGameTile3", {63, kFillBudget}},
+    {"LevelKind4", {46, kFillBudget}},
+    {"MiniGameTile2", {46, kFillBudget}},
     {"MiniGameTile9", {30, kFillBudget}},
 };
 

@@ -204,8 +204,10 @@ TEST_F(CarParkingViewTest, StoryFromHouseTwelveThroughSevenPuzzlesToLevelComplet
         EXPECT_EQ(view->getGhost()->isVisible(), puzzle == 1);
         EXPECT_EQ(view->getMother()->getOpacity(), phase == 3 ? 255 : 0);
         if (puzzle == 1) {
-            // The intro is told first, and nothing under it can be touched until it closes.
+            // The intro is told first, and nothing under it can be touched until it closes; the count runs on
+            // behind it, never over its lines.
             EXPECT_EQ(UsE_Tag, 1);
+            EXPECT_LT(view->getCountMarker()->getLocalZOrder(), view->getStory()->getLocalZOrder());
             h.advance(0.5f);
             const eng::Vec2 pony = fingerFor(view, view->getPony()->getPosition());
             h.press(pony.x, pony.y);

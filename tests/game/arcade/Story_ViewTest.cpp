@@ -22,6 +22,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/Globals.h"
 #include "game/arcade/Story_View.h"
+#include "tests/game/support/ScreenContrast.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -182,6 +183,44 @@ TEST_F(Story_ViewTest, IntroCallsTheBabyAnswersAndTheStoryClosesItself) {
     EXPECT_EQ(root->getOpacity(), 0);
     EXPECT_TRUE(parked(root));
     EXPECT_EQ(UsE_Tag, 1);
+}
+
+// A line spelled in full, on the screen: its beige letters are there, and all round the line lies a panel they
+// stand out on (at least 4.5 : 1), whatever the scenery behind.
+void expectStandsOutOnItsPanel(const eng::Label& label) {
+    using namespace screen_contrast;
+    const Rgb text{221, 201, 163};
+    const Area area = readAround(label, 10);
+    int letterPixels = 0;
+    double weakest = 21.0;
+    for (int row = 0; row < area.height; ++row) {
+        for (int column = 0; column < area.width; ++column) {
+            if (area.inside(column, row, 10)) {
+                letterPixels += near(area.at(column, row), text, 24);
+            } else if (!area.inside(column, row, 4)) {
+                weakest = std::min(weakest, contrast(area.at(column, row), text));
+            }
+        }
+    }
+    EXPECT_GT(letterPixels, 200) << label.getString();
+    EXPECT_GE(weakest, 4.5) << label.getString();
+}
+
+TEST_F(Story_ViewTest, EveryLineStandsOutOnItsPanel) {
+    build(0, 1);
+    open();
+    const float motherDone = Story_View::kFadeSeconds + spellSeconds(1);
+    for (const auto& [label, done] : {std::pair{big, motherDone}, std::pair{small, motherDone + spellSeconds(2)}}) {
+        advanceTo(done - 0.02f);
+        ASSERT_EQ(root->getOpacity(), 255);
+        expectStandsOutOnItsPanel(*label);
+    }
+
+    build(1, 7);
+    open();
+    advanceTo(Story_View::kFadeSeconds + spellSeconds(3) - 0.02f);
+    ASSERT_EQ(root->getOpacity(), 255);
+    expectStandsOutOnItsPanel(*big);
 }
 
 TEST_F(Story_ViewTest, EndingBringsThemTogetherForOneLine) {

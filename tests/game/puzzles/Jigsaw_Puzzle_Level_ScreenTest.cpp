@@ -14,6 +14,7 @@
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "game/screens/Level_Screen.h"
 #include "tests/game/puzzles/JigsawPlay.h"
+#include "tests/game/support/ScreenContrast.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -54,8 +55,14 @@ TEST_F(Jigsaw_Puzzle_Level_ScreenTest, OnFirstRunOnlyPictureOneIsOpenAndTheFirst
         const eng::Color3B expected = open ? eng::Color3B::WHITE : Jigsaw_Puzzle_Level_Screen::kLockedGrey;
         EXPECT_EQ(frame->getColor(), expected);
         for (const eng::Node* part : frame->getChildren()) {
-            EXPECT_EQ(part->getColor(), expected) << "picture and front frame alike";
+            if (part->getName() != Jigsaw_Puzzle_Level_Screen::kLockName) {
+                EXPECT_EQ(part->getColor(), expected) << "picture and front frame alike";
+            }
         }
+        const eng::Node* lock = frame->getChildByName(Jigsaw_Puzzle_Level_Screen::kLockName);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->isVisible(), !open);
+        EXPECT_EQ(lock->getColor(), eng::Color3B::WHITE) << "the padlock keeps its own colours";
         EXPECT_EQ(frame->getScale(), 0.0f);
     }
     EXPECT_FALSE(screen->getClickParticle()->isActive());
@@ -72,6 +79,28 @@ TEST_F(Jigsaw_Puzzle_Level_ScreenTest, OnFirstRunOnlyPictureOneIsOpenAndTheFirst
     EXPECT_EQ(screen->getNextControl()->getOpacity(), 0);
     EXPECT_EQ(screen->getPreviousControl()->getOpacity(), 0);
     EXPECT_EQ(screen->getNextControl()->getPosition(), eng::Vec2(939.0f, 217.0f));
+}
+
+// On the screen, a locked picture shows a golden padlock over its middle, brighter than anything its grey tint can
+// leave of the picture; an open picture shows none.
+TEST_F(Jigsaw_Puzzle_Level_ScreenTest, ALockedPictureShowsAPadlockOnScreen) {
+    using namespace screen_contrast;
+    Jigsaw_Puzzle_Level_Screen* screen = enter();
+    h.advance(1.0f);
+    const auto goldenPixels = [](const eng::Node& frame) {
+        const Area area = readAround(frame, 0);
+        int golden = 0;
+        // The middle third of the frame, where the padlock hangs.
+        for (int row = area.height / 3; row < area.height * 2 / 3; ++row) {
+            for (int column = area.width / 3; column < area.width * 2 / 3; ++column) {
+                const Rgb c = area.at(column, row);
+                golden += c.r > 200 && c.g > 150 && c.b < 120;
+            }
+        }
+        return golden;
+    };
+    EXPECT_GT(goldenPixels(*screen->getFrame(2)), 1000) << "locked";
+    EXPECT_LT(goldenPixels(*screen->getFrame(1)), 50) << "open";
 }
 
 TEST_F(Jigsaw_Puzzle_Level_ScreenTest, ALockedPictureShowsTheMessageAndTheScreenStays) {

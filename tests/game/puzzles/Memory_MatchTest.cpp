@@ -223,9 +223,8 @@ TEST_F(MemoryMatchTest, TheBoardIsDealtAndShownBeforePlay) {
     ASSERT_EQ(deck().cards(), 20);
     for (int card = 1; card <= 20; ++card) {
         EXPECT_EQ(picture(card)->getTag(), deck().pairOf(card));
-        EXPECT_TRUE(eng::TextureCache::getInstance()->addImage("MM_Card_Object_" +
-                                                               std::to_string(deck().pictureOf(card)) + ".png") ==
-                    picture(card)->getTexture());
+        EXPECT_TRUE(eng::test::showsImage(picture(card), "MM_Card_Object_" + std::to_string(deck().pictureOf(card)) +
+                                                             ".png"));
         EXPECT_EQ(plate(card)->getPosition(), slotOf(card));
     }
     EXPECT_EQ(h.findByName(MM::kDarkPlateName)->getScaleX(), 1.0f);

@@ -4,7 +4,8 @@
   names, so a scene can use a frame or the file alike.
 - Skeleton atlas (`spine_atlas`): the text atlas of the skeleton runtime.
 Frames are stored untrimmed and unrotated: their pixels are the single pictures' pixels, which pixel-exact hit
-tests rely on. Should a frame ever be stored turned, the two formats turn opposite ways: the skeleton atlas's
+tests rely on. A sheet asked to trim (`write_sprite_atlas(..., trim=True)`) keeps only each picture's drawn part, with
+its offset and untrimmed size, so a mostly clear picture fills only what it draws; not for hit-tested pictures. Should a frame ever be stored turned, the two formats turn opposite ways: the skeleton atlas's
 `rotate: true` region is the picture turned 90 degrees counter-clockwise, the plist's `rotated` frame the picture
 turned 90 degrees clockwise (its width running down the page); both keep the upright size in `size` / `frame`.
 """
@@ -12,7 +13,7 @@ from dataclasses import dataclass
 
 import cairo
 
-from artlib import plistio
+from artlib import imageio, plistio
 from artlib.imageio import crop, new_surface
 
 PADDING = 2
@@ -175,12 +176,15 @@ def frames_plist(page, trims=None):
     })
 
 
-def write_sprite_atlas(out, base_name, pictures, max_size=2048, trims=None):
+def write_sprite_atlas(out, base_name, pictures, max_size=2048, trims=None, trim=False):
     """Pack pictures into base_name pages and write each page with its .plist (base_name.plist, base_name_2.plist).
 
     trims: {name: (x, y, width, height)}: only that rectangle of the picture (pixels, y down) is stored, for a picture
-    partly covered or partly clear, whose sprite still takes the whole picture's size and place."""
-    trims = trims or {}
+    partly covered or partly clear, whose sprite still takes the whole picture's size and place. trim=True cuts every
+    picture to its drawn pixels the same way."""
+    trims = dict(trims or {})
+    if trim:
+        trims.update({name: _drawn_rect(surface) for name, surface in pictures if name not in trims})
     stored = [(name, crop(surface, *trims[name][:2], *trims[name][2:]) if name in trims else surface)
               for name, surface in pictures]
     sizes = {name: (*trims[name][:2], surface.get_width(), surface.get_height())
@@ -196,6 +200,15 @@ def _whole(v):
     if not float(v).is_integer():
         raise ValueError("a trimmed frame's centre must stay on whole pixels: keep its size's parity")
     return int(v)
+
+
+def _drawn_rect(surface):
+    """The rectangle of the drawn pixels, widened by a pixel where needed so the frame's centre stays whole."""
+    part, x, y = imageio.trimmed(surface)
+    w, h = part.get_width(), part.get_height()
+    w += (surface.get_width() - w) % 2
+    h += (surface.get_height() - h) % 2
+    return min(x, surface.get_width() - w), min(y, surface.get_height() - h), w, h
 
 
 def spine_atlas(pages):

@@ -21,7 +21,7 @@ cells lie in one row (it slides sideways) or one column (up and down).
 import math
 import random
 
-from artlib import palette, particles, plistio, scenery, shapes, spine, ui
+from artlib import atlas, palette, particles, plistio, scenery, shapes, spine, ui
 
 FOLDER = "carparking"
 
@@ -442,9 +442,14 @@ def number(label):
 def build(out):
     out.text("CarParkingData.plist", level_file().decode("utf-8"))
     out.png("CPV_Background.png", meadow(random.Random(1052)))
+    overlays = []
     for phase in (1, 2, 3):
         out.png("BlockPuzzle_BG_%d.png" % phase, board(phase, random.Random(1060 + phase)))
-        out.png("BlockPuzzle_Green_BG_%d.png" % phase, foreground(phase, random.Random(1070 + phase)))
+        overlay = ("BlockPuzzle_Green_BG_%d.png" % phase, foreground(phase, random.Random(1070 + phase)))
+        out.png(*overlay)
+        overlays.append(overlay)
+    # The foregrounds draw only a strip along the bottom: trimmed on their sheet, they fill only that strip.
+    atlas.write_sprite_atlas(out, "carparking_foregrounds", overlays, trim=True)
     out.png("TesetLeft_down.png", fence_post_wall(62, 256))
     out.png("TesetLeft_up.png", fence_post_wall(62, 160))
     out.png("TesetRightDown.png", hedge_wall(388, 256, random.Random(1081)))

@@ -10,7 +10,7 @@ an object. Backgrounds are 1280 x 768: the squeezed scene layer shows x -128..11
 import math
 import random
 
-from artlib import audio, imageio, palette, particles, props, scenery, shapes, text
+from artlib import atlas, audio, imageio, palette, particles, props, scenery, shapes, text
 
 FOLDER = "hidden_object"
 
@@ -575,22 +575,29 @@ def build(out):
     backdrops = {1: barn(), 2: garden(), 3: bedroom(), 4: meadow()}
     for level, surface in backdrops.items():
         out.png(f"HO_BG_{level}.png", surface)
+    # Per level, the pictures the game shows beside its backdrop, on one sheet of that level so they draw together:
+    # its objects (which are also the side panel's icons) and its fixed foreground pieces.
+    sheets = {level: {} for level in COUNTS}
     for level, count in COUNTS.items():
         for k in range(1, count + 1):
-            out.png(f"HO_BG_{level}_PANEL_OBJECT_{k}.png", object_picture(level, k))
-    out.png("HO_BG_1_PANEL_OBJECT_Texture_41.png", basket())
-    out.png("HO_BG_2_PANEL_OBJECT_Texture_5.png", peeking(object_picture(2, 5)))
+            sheets[level][f"HO_BG_{level}_PANEL_OBJECT_{k}.png"] = object_picture(level, k)
+    sheets[1]["HO_BG_1_PANEL_OBJECT_Texture_41.png"] = basket()
+    sheets[2]["HO_BG_2_PANEL_OBJECT_Texture_5.png"] = peeking(object_picture(2, 5))
 
-    out.png("HO_BG_1_STATICITEM_1.png", crate())
-    out.png("HO_BG_1_STATICITEM_2.png", painting(140, 130))
-    out.png("HO_BG_1_STATICITEM_3.png", lamp())
-    out.png("HO_BG_1_STATICITEM_4.png", table())
-    out.png("HO_BG_2_STATICITEM_1.png", bush(200, 140, palette.LEAF, 5))
-    out.png("HO_BG_3_STATICITEM_1.png", toy_chest())
-    out.png("HO_BG_3_STATICITEM_2.png", crate())
-    out.png("HO_BG_4_STATICITEM_1.png", bush(170, 130, palette.GRASS, 6, palette.PURPLE))
-    out.png("HO_BG_4_STATICITEM_2.png", bush(160, 100, palette.LEAF, 7, palette.BUTTER))
-    out.png("HO_BG_4_STATICITEM_3.png", branch())
+    sheets[1]["HO_BG_1_STATICITEM_1.png"] = crate()
+    sheets[1]["HO_BG_1_STATICITEM_2.png"] = painting(140, 130)
+    sheets[1]["HO_BG_1_STATICITEM_3.png"] = lamp()
+    sheets[1]["HO_BG_1_STATICITEM_4.png"] = table()
+    sheets[2]["HO_BG_2_STATICITEM_1.png"] = bush(200, 140, palette.LEAF, 5)
+    sheets[3]["HO_BG_3_STATICITEM_1.png"] = toy_chest()
+    sheets[3]["HO_BG_3_STATICITEM_2.png"] = crate()
+    sheets[4]["HO_BG_4_STATICITEM_1.png"] = bush(170, 130, palette.GRASS, 6, palette.PURPLE)
+    sheets[4]["HO_BG_4_STATICITEM_2.png"] = bush(160, 100, palette.LEAF, 7, palette.BUTTER)
+    sheets[4]["HO_BG_4_STATICITEM_3.png"] = branch()
+    for level, pictures in sheets.items():
+        for name, picture in sorted(pictures.items()):
+            out.png(name, picture)
+        atlas.write_sprite_atlas(out, f"hidden_object_level_{level}", sorted(pictures.items()))
     out.png("HO_BG_2_Extra.png", reeds())
     out.png("HO_Light.png", glow())
     out.png("HO_BG_3_Night.png", window_view(True))

@@ -1,5 +1,5 @@
 """Jigsaw: the ten pictures "JP_Orignal_Image_%d.png" (bright scenes with ponies), each cut into 16 pieces
-"JP_Use_%d_%d.png" (full size, for the board) and "JP_Thumb_%d_%d.png" (half size, for the side panel), the piece
+"JP_Use_%d_%d.png" (full size, for the board) and "JP_Thumb_%d_%d.png" (small, for the side panel), the piece
 outlines "JP_Shape_Outline.png", the board's background, frame and side panel, the picture screen's background,
 the finish control "JP_Pictures_Btn.png" and the picture screen's tap burst "click.plist".
 
@@ -26,7 +26,10 @@ TARGETS = [(153, 570), (338, 593), (524, 574), (682, 593),
            (182, 455), (339, 456), (524, 455), (709, 455),
            (153, 317), (339, 317), (524, 315), (682, 317),
            (182, 183), (339, 202), (524, 181), (710, 203)]
-THUMB_SCALE = 0.5
+# The side panel's slot cards, and the scale that keeps the widest piece (its two knobs out) with its white ring
+# and shadow inside a card.
+SLOT_W, SLOT_H = 144, 132
+THUMB_SCALE = 0.44
 
 # The knobs: which neighbour each inner edge's knob belongs to. Between columns c and c + 1 of row r: +1 the knob
 # sticks out of the left piece to the right, -1 out of the right piece to the left. Between rows r and r + 1 of
@@ -145,7 +148,7 @@ def board_piece(picture, k):
 
 
 def thumbnail(picture, k):
-    """Piece k at half size on its own, ringed white so that it shows up on the side panel."""
+    """Piece k, small, on its own, ringed white so that it shows up on the side panel."""
     outline = piece_outline(k)
     bx0, by0, bx1, by1 = _bounds(outline)
     margin = 8
@@ -601,7 +604,7 @@ def side_panel():
     # The four slots, from the top: y 603, 458, 316, 177 on the board, the panel's centre at 389.
     for y in (603, 458, 316, 177):
         py = SIDE_PANEL_H / 2.0 - 5 + (389 - y)
-        shapes.rounded_rect(ctx, 26, py - 62, SIDE_PANEL_W - 52, 124, 24)
+        shapes.rounded_rect(ctx, (SIDE_PANEL_W - SLOT_W) / 2.0, py - SLOT_H / 2.0, SLOT_W, SLOT_H, 24)
         shapes.flat(ctx, palette.WHITE, 0.55)
     return surface
 
@@ -644,8 +647,38 @@ def pictures_button():
     return surface
 
 
+def lock():
+    """The padlock a locked picture shows in the middle of its frame (drawn at the frame's 0.4 scale)."""
+    surface, ctx = shapes.canvas(LOCK_W, LOCK_H)
+    cx = LOCK_W / 2.0
+    shapes.soft_shadow(ctx, cx, LOCK_H - 22, 100, 16, alpha=0.3)
+    ctx.new_path()
+    ctx.move_to(cx - 62, 150)
+    ctx.line_to(cx - 62, 100)
+    ctx.arc(cx, 100, 62, math.pi, 2 * math.pi)
+    ctx.line_to(cx + 62, 150)
+    ctx.set_source_rgb(*palette.INK)
+    ctx.set_line_width(44)
+    ctx.stroke_preserve()
+    ctx.set_source_rgb(*palette.lighter(palette.STONE, 0.35))
+    ctx.set_line_width(28)
+    ctx.stroke()
+    shapes.rounded_rect(ctx, 14, 136, LOCK_W - 28, 156, 40)
+    shapes.paint(ctx, LOCK_GOLD, outline=palette.INK, width=8)
+    shapes.circle(ctx, cx, 196, 24)
+    shapes.flat(ctx, palette.INK)
+    shapes.rounded_polygon(ctx, [(cx - 12, 206), (cx + 12, 206), (cx + 20, 258), (cx - 20, 258)], 0.2)
+    shapes.flat(ctx, palette.INK)
+    return surface
+
+
+LOCK_W, LOCK_H = 240, 320
+LOCK_GOLD = palette.GOLD
+
+
 def build(out):
     out.png("JP_bg_use.png", board_background())
+    out.png("JP_Lock.png", lock())
     out.png("JP_bg_back_part.png", frame_back())
     out.png("JP_bg_front_part.png", frame_front())
     out.png("JP_Side_Panel.png", side_panel())

@@ -140,9 +140,11 @@ def bar():
 
 def pony_marker():
     surface, ctx = shapes.canvas(400, 180)
-    # The marker's centre (200, 90) stands at bar height 30; the pony's feet at bar top (y 28), 153 points left.
-    pony.draw(ctx, pony.LOOKS[0], 47, 92, 0.16)
-    shapes.sparkle(ctx, 12, 50, 9, palette.BUTTER)
+    # The marker's centre (200, 90) stands at bar height 30, 153 points right of the pony. The pony rides on the
+    # bar, hooves on its lower half, and rises at most 36 points above the centre: at the top of the screen, where
+    # the arcade games show their bar, it keeps off the edge.
+    pony.draw(ctx, pony.LOOKS[0], 47, 112, 0.115)
+    shapes.sparkle(ctx, 14, 72, 8, palette.BUTTER)
     return surface
 
 

@@ -16,7 +16,7 @@ import random
 
 import cairo
 
-from artlib import audio, palette, props, scenery, shapes
+from artlib import atlas, audio, palette, props, scenery, shapes
 from scenes.common import rainbow
 
 FOLDER = "memory_match"
@@ -514,9 +514,15 @@ def build(out):
     out.png("MM_bg_use.png", meadow())
     out.png("CV_CLOUD.png", cloud())
     out.png("MM_RainBow.png", rainbow())
-    out.png("MM_bg_black_part.png", dark_plate())
-    out.png("MM_card_back.png", card_face())
-    out.png("MM_card_up.png", card_cover())
+    # The board's pictures on one sheet, so the plate, the cards, their pictures and their covers draw together.
+    board = {
+        "MM_bg_black_part.png": dark_plate(),
+        "MM_card_back.png": card_face(),
+        "MM_card_up.png": card_cover(),
+    }
     for k, draw in enumerate(PICTURES, start=1):
-        out.png(f"MM_Card_Object_{k}.png", card_picture(draw))
+        board[f"MM_Card_Object_{k}.png"] = card_picture(draw)
+    for name, picture in sorted(board.items()):
+        out.png(name, picture)
+    atlas.write_sprite_atlas(out, "memory_match_board", sorted(board.items()))
     build_sounds(out)

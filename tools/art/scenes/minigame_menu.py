@@ -130,7 +130,9 @@ def tile(n):
 def lock_skeleton(out):
     sk = spine.Skeleton("Level_Lock_Screen", 150, 170)
     shackle, body = _shackle(), _lock_body()
-    sk.bone("lock", y=0)
+    # The drawn lock stands on its origin, 8 points below it to 154 above, so a badge placed low on a card keeps
+    # off the screen's bottom edge and off the card below.
+    sk.bone("lock", y=44)
     sk.bone("shackle", parent="lock", y=40)
     sk.slot("Lock_Shackle", "shackle")
     sk.region("Lock_Shackle", "Lock_Shackle", shackle, y=shackle.get_height() / 2.0 - 10)

@@ -11,9 +11,8 @@ y):
   meadow by the forest at (885, 256), hooves on picture (1013, 600);
 - the ending: both shown at 0.25 (so an eighth of the file) far down the path, the mother at (820, 320) and the baby
   at (895, 305), hooves on picture (948, 478) and (1023, 485);
-- the lines are spelled in a light beige with a brown outline over the evening sky (the mother's at (620, 669)) and
-  over the dark meadow (the baby's at (430, 222), the ending's at (400, 240)), so the sky is deep at the top and the
-  meadow darkens where the lower lines stand.
+- the lines are spelled in a light beige with a brown outline on deep plum panels: one over the evening sky for the
+  mother's line at (620, 669), one over the meadow for the baby's at (430, 222) and the ending's at (400, 240).
 
 Every animation keys every bone and face slot it could leave changed, so switching animations without mixing never
 keeps a pose of the one before.
@@ -313,7 +312,25 @@ def scenery_picture():
         shapes.flat(ctx, palette.BUTTER, 0.18)
         shapes.circle(ctx, x, y, 3)
         shapes.flat(ctx, palette.BUTTER, 0.9)
+    for box in SPEECH_PANELS:
+        speech_panel(ctx, *box)
     return surface
+
+
+# The panels the lines are spelled on (picture boxes x, y, w, h): deep enough that the beige letters stand out
+# several times brighter. The mother's line over the sky; one lower panel for the baby's line and the ending's,
+# which stand nearly on the same spot.
+SPEECH_PANEL = palette.hex_colour("#2e1f3d")
+SPEECH_PANELS = ((432, 54, 636, 92), (226, 482, 636, 110))
+
+
+def speech_panel(ctx, x, y, w, h):
+    shapes.rounded_rect(ctx, x, y, w, h, 30)
+    shapes.flat(ctx, SPEECH_PANEL, 0.9)
+    shapes.rounded_rect(ctx, x + 3, y + 3, w - 6, h - 6, 27)
+    ctx.set_source_rgba(*palette.mix(SPEECH_PANEL, palette.CREAM, 0.35), 0.8)
+    ctx.set_line_width(3)
+    ctx.stroke()
 
 
 def build(out):
