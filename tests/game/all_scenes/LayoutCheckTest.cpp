@@ -18,7 +18,6 @@
 #include "game/app/More_Game.h"
 #include "game/app/PixelCollision.h"
 #include "game/app/setting_panel.h"
-#include "game/arcade/Story_View.h"
 #include "game/bubble/GameScene.h"
 #include "game/bubble/Power_Purchase_Screen.h"
 #include "game/puzzles/Hidden_Object.h"
@@ -62,8 +61,10 @@ const std::vector<std::string> kSpriteButtons = {
     "setting_Share.png",
 };
 
-// A finding the game's rules make on purpose: where, what, the nodes (as the check names them), and why.
+// Any stop. Stops and nodes in the tables match by name, or with a final '*' by how the name begins.
 constexpr const char* kEveryStop = "*";
+
+// A finding named in a table: where, what, the nodes (as the check names them), and why.
 struct Exception {
     std::string stop;
     Fault fault;
@@ -72,17 +73,24 @@ struct Exception {
     std::string reason;
 };
 
+// What the game's rules place so on purpose.
 const std::vector<Exception> kOnPurpose = {
     {kEveryStop, Fault::TappablesOverlap, "Panel_Fan_*", "Panel_*",
      "the closed settings fan keeps its three buttons under the gear, which is drawn on top and takes the taps"},
     {"Home/LoginReward", Fault::TextCovered, "DailyDay*", "DailyBlack.png",
      "the days still to come are dimmed by their dark cover until their day"},
+    {"LevelMap*", Fault::TextCovered, "*", "RV_Cloud_*", "the sky's clouds drift across the map above the houses"},
+    {"LevelMap/*", Fault::OffScreen, "*", "",
+     "the map is larger than the screen: what stands at the edge of the dragged world is cut as it scrolls by"},
 };
 
 // Findings in art that other branches are fitting now; emptied once they have landed.
-const std::vector<Exception> kFixesUnderWay = {};
+const std::vector<Exception> kFixesUnderWay = {
+    {"LevelMap*", Fault::TextCovered, "Level_No_*", "LS_Cloud_Popup.png",
+     "the caption clouds over the houses' number badges (branch art-map-home)"},
+};
 
-// Collisions found and not mended yet, each with what is to be done.
+// Collisions found that nobody mends yet, each with what is wrong.
 const std::vector<Exception> kNotMendedYet = {
     {"Home", Fault::OffScreen, "Spin", "",
      "the spin wheel's button at the top left is wider than the room the squeezed home layer leaves it"},
@@ -132,6 +140,14 @@ void homeWithLoginReward(eng::test::Harness& h) {
     h.run(Main_Screen::createScene());
 }
 
+// A level kind's scene as the map opens it, made by `make`.
+eng::Scene* levelScene(int levelKind, eng::Scene* (*make)()) {
+    Level_Screen::Reset_All_level();
+    which_level = levelKind;
+    Yes_Open_MiniGame = false;
+    return make();
+}
+
 // An activity scene with its popup panel, at rest.
 setting_panel* enterActivity(eng::test::Harness& h, int levelKind, bool miniGame) {
     Level_Screen::Reset_All_level();
@@ -166,27 +182,27 @@ std::vector<Stop> everyStop() {
     }
     stops.push_back(sceneStop("Splash", &Splash_Screen::createScene));
     stops.push_back(sceneStop("Loading", &Loading_Screen::createScene));
-    stops.push_back(sceneStop("JigsawLevel", [] {
-        Level_Screen::Reset_All_level();
-        which_level = 2;
-        return Jigsaw_Puzzle::createScene();
-    }));
-    stops.push_back(sceneStop("HiddenObjectLevel", [] {
-        Level_Screen::Reset_All_level();
-        which_level = 6;
-        return Hidden_Object::createScene();
-    }));
-    stops.push_back(sceneStop("SpotTheDifferenceLevel", [] {
-        Level_Screen::Reset_All_level();
-        which_level = 11;
-        return spot_the_difference::createScene();
-    }));
-    stops.push_back(sceneStop("BubbleLevel", [] {
-        Level_Screen::Reset_All_level();
-        which_level = 14;
-        return GameScene::scene();
-    }));
+    stops.push_back(sceneStop("JigsawLevel", [] { return levelScene(2, &Jigsaw_Puzzle::createScene); }));
+    stops.push_back(sceneStop("HiddenObjectLevel", [] { return levelScene(6, &Hidden_Object::createScene); }));
+    stops.push_back(
+        sceneStop("SpotTheDifferenceLevel", [] { return levelScene(11, &spot_the_difference::createScene); }));
+    stops.push_back(sceneStop("BubbleLevel", [] { return levelScene(14, &GameScene::scene); }));
 
+    // The map dragged as far as it goes either way.
+    for (const float step : {-50.0f, 50.0f}) {
+        stops.push_back({step < 0 ? "LevelMap/DraggedLeft" : "LevelMap/DraggedRight", [step](eng::test::Harness& h) {
+                             h.run(Level_Screen::createScene());
+                             h.advance(2.0f);
+                             const float from = step < 0 ? 900.0f : 100.0f;
+                             for (int drag = 0; drag < 3; ++drag) {
+                                 h.press(from, 400);
+                                 for (int k = 1; k <= 16; ++k) {
+                                     h.move(from + step * static_cast<float>(k), 400);
+                                 }
+                                 h.release(from + step * 16.0f, 400);
+                             }
+                         }});
+    }
     stops.push_back({"Home/LoginReward", homeWithLoginReward});
     stops.push_back({"Home/SpinWheel", [](eng::test::Harness& h) {
                          enterHome(h);
@@ -226,19 +242,14 @@ std::vector<Stop> everyStop() {
     stops.push_back(
         panelStop("Panel/MiniGameFailed", 1, true, [](setting_panel& panel) { panel.Set_btn_position(3); }));
 
-    stops.push_back({"BlockPuzzle/Story", [](eng::test::Harness& h) {
-                         Level_Screen::Reset_All_level();
-                         which_level = 12;
-                         h.run(sceneFactoryForLevelKind(12)());
-                         h.advance(2.0f);
-                         if (Story_Level != nullptr) {
-                             Story_Level->Open_Close_Story(1);
-                         }
+    // The first block puzzle of a play opens the story; later in it the baby answers.
+    stops.push_back({"BlockPuzzle/StoryAnswer", [](eng::test::Harness& h) {
+                         h.run(levelScene(12, sceneFactoryForLevelKind(12)));
+                         ASSERT_NE(Story_Level, nullptr);
+                         h.advance(4.0f);
                      }});
     stops.push_back({"Bubble/Shop", [](eng::test::Harness& h) {
-                         Level_Screen::Reset_All_level();
-                         which_level = 14;
-                         h.run(GameScene::scene());
+                         h.run(levelScene(14, &GameScene::scene));
                          h.advance(2.0f);
                          ASSERT_NE(Power_Popup, nullptr);
                          Power_Popup->Entry_Exit_Effect(0);
@@ -246,14 +257,13 @@ std::vector<Stop> everyStop() {
     return stops;
 }
 
-// A name of the tables matches the node of that name, or with a final '*' every node whose name so begins.
 bool sameNode(const std::string& pattern, const std::string& name) {
     return !pattern.empty() && pattern.back() == '*' ? name.starts_with(pattern.substr(0, pattern.size() - 1))
                                                      : name == pattern;
 }
 
 bool matches(const Exception& e, const std::string& stop, const layout_check::Finding& f) {
-    return (e.stop == stop || e.stop == kEveryStop) && e.fault == f.fault &&
+    return sameNode(e.stop, stop) && e.fault == f.fault &&
            ((sameNode(e.first, f.first) && sameNode(e.second, f.second)) ||
             (sameNode(e.first, f.second) && sameNode(e.second, f.first)));
 }
@@ -287,7 +297,8 @@ TEST_F(LayoutCheckTest, EverySceneAndPopupAtRestKeepsItsButtonsAndTextsClear) {
             ADD_FAILURE() << stop.name << ": " << layout_check::describe(finding);
         }
     }
-    for (const auto* table : {&kOnPurpose, &kFixesUnderWay, &kNotMendedYet}) {
+    // The tables of what is still to mend shrink as it is mended.
+    for (const auto* table : {&kFixesUnderWay, &kNotMendedYet}) {
         for (const Exception& e : *table) {
             EXPECT_TRUE(used.count(&e) > 0)
                 << "no longer found, take it out of the table: " << e.stop << ": " << e.first << " / " << e.second;
