@@ -112,6 +112,9 @@ void More_Game::buildPromotion() {
     addChild(m_promotionLayer);
     m_promotionLayer->setPosition(kPromotionRest);
     m_promotionLayer->setOpacity(kClosedMarker);
+    // Its first resting place lies nearer the screen than the panel's: a layer turned on its side (the bubble
+    // games') would show its edge there and take the taps on it, so it stays hidden until it is first shown.
+    m_promotionLayer->setVisible(false);
 
     m_promotionBackground = eng::MenuItemImage::create("MP_FullAds_BG_1.png", "MP_FullAds_BG_1.png",
                                                        [this](eng::MenuItem*) { FullAdsBGClock(); });
@@ -165,6 +168,7 @@ void More_Game::MP_FullAds() {
     m_downloadButton->setTag(kDownloadTag + product);
 
     m_promotionLayer->stopAllActions();
+    m_promotionLayer->setVisible(true);
     m_promotionLayer->runAction(eng::MoveTo::create(kSlideSeconds, kShown));
     m_promotionLayer->setOpacity(kOpenMarker);
 }

@@ -1,5 +1,8 @@
 """Seven-day login reward: the panel, the seven day cards (clam at (59, 49) and tick at (59, 120) of each card,
-from its lower left), the grey and green clams, the dark cover and the tick."""
+from its lower left), the grey and green clams, the dark cover and the tick.
+
+The tick's picture stands where the game puts it, over the card's "Day" and coin lines, but draws its mark lower
+down, on the clam, so both lines stay readable on a collected day."""
 import random
 
 import cairo
@@ -55,11 +58,18 @@ def cover():
     return surface
 
 
+TICK_PLACE_Y = 120  # the tick sprite's centre on the card, from its bottom
+CLAM_Y = 49
+
+
 def tick():
-    surface, ctx = shapes.canvas(66, 66)
-    shapes.circle(ctx, 33, 33, 29)
+    size = 60
+    height = 2 * (TICK_PLACE_Y - CLAM_Y) + size
+    surface, ctx = shapes.canvas(size, height)
+    cx, cy = size / 2.0, height - size / 2.0
+    shapes.circle(ctx, cx, cy, 25)
     shapes.paint(ctx, palette.GRASS, outline=palette.WHITE, width=4)
-    ui.icon(ctx, "tick", 33, 34, 38, palette.WHITE)
+    ui.icon(ctx, "tick", cx, cy + 1, 33, palette.WHITE)
     return surface
 
 

@@ -79,8 +79,10 @@ def build(out):
     for n in range(1, 4):
         out.png(f"MP_FullAds_BG_{n}.png", promotion(n))
     pictures = {
-        "MP_moreLabel.png": ui.ribbon(440, 110, palette.PURPLE, "More Games", font_size=52),
-        "MA_close.png": ui.round_button(64, palette.RED, "close"),
+        # The title stands at y 733 and the panel's close button, shown twice this size, at y 710: both keep below
+        # the top of the screen (768).
+        "MP_moreLabel.png": ui.ribbon(440, 70, palette.PURPLE, "More Games", font_size=40),
+        "MA_close.png": ui.round_button(58, palette.RED, "close"),
         "MA_play.png": ui.pill_button(170, 66, palette.GRASS, "Play", icon_name="play"),
     }
     for n in range(1, 4):

@@ -20,6 +20,7 @@ SECTOR_COINS = [10, 20, 30, 40, 50, 60, 80, 100]
 SECTOR_CENTRE = 29.5
 POINTER_TURN = 8.0
 POINTER_DIRECTION = -33.0  # from the pointer towards the wheel centre, degrees clockwise from up
+SPIN_LABEL_SHIFT = 18  # pixels the word stands left of its picture's centre
 SECTOR_COLOURS = [palette.PINK, palette.BUTTER, palette.SKY, palette.MINT, palette.LILAC, palette.PEACH,
                   palette.TEAL, palette.GOLD]
 
@@ -84,8 +85,14 @@ def pointer():
 
 
 def spin_label():
-    return ui.title_text("SPIN", 56, palette.WHITE, outline=palette.outline_of(palette.ORANGE), outline_width=5,
+    """The word sits left of the picture's centre, so that the video icon, which the game puts on the button's
+    right while the wheel is locked, stays clear of its last letter."""
+    word = ui.title_text("SPIN", 50, palette.WHITE, outline=palette.outline_of(palette.ORANGE), outline_width=5,
                          shadow=False)
+    surface, ctx = shapes.canvas(word.get_width() + SPIN_LABEL_SHIFT * 2, word.get_height())
+    ctx.set_source_surface(word, 0, 0)
+    ctx.paint()
+    return surface
 
 
 def video_icon():
@@ -122,9 +129,11 @@ def reward_coin():
 
 
 def video_panel():
+    """The offer's two lines stand above the Watch button, which the game puts at (400, 148) of the panel from its
+    lower left and which grows to 110 % as it pulses."""
     surface = ui.panel(560, 340, palette.CREAM, palette.SKY_DEEP)
     ctx = cairo.Context(surface)
-    text.draw_text(ctx, "Watch a video\nto spin the wheel!", "PoetsenOne_Regular.ttf", 44, 280, 110,
+    text.draw_text(ctx, "Watch a video\nto spin the wheel!", "PoetsenOne_Regular.ttf", 44, 280, 84,
                    palette.PURPLE, palette.WHITE, 5, shadow=False)
     ui.icon(ctx, "video", 130, 220, 110, palette.ROSE)
     return surface
