@@ -17,9 +17,9 @@ struct Columns {
     bool coatDirt;
 };
 
-Hide_Profile_Row makeRow(const Columns& c, std::vector<SlotAlpha> shownEachPass = {},
+HideProfileRow makeRow(const Columns& c, std::vector<SlotAlpha> shownEachPass = {},
                          std::vector<SlotAlpha> shownAfter = {}) {
-    Hide_Profile_Row row;
+    HideProfileRow row;
     // Hidden by every profile.
     row.hidden = {{kWaterDrops, 1, 18},      {kSoapFoam, 1, 16},        {kShampooFoam, 1, 12},
                   {kBlush, 1, 10},           {kEyeShadowL, 1, 10},      {kEyeShadowR, 1, 10},
@@ -58,9 +58,9 @@ const Ranges kAllButPlain{{1, 9}, {11, 11}};
 
 }  // namespace
 
-const Hide_Profile_Row& hideProfileRow(Hide_Profile profile) {
+const HideProfileRow& hideProfileRow(Hide_Profile profile) {
     // In the order of Hide_Profile. Columns: lips, last wing, last eyeball, lashes and liner, coat dirt.
-    static const std::array<Hide_Profile_Row, 7> rows{
+    static const std::array<HideProfileRow, 7> rows{
         makeRow({{{1, 11}}, 5, 9, kAllButPlain, true}, {}, shown({kWing, kWingR}, 3)),  // Home_Profile
         makeRow({{{1, 11}}, 5, 9, kAllButPlain, true}),                                 // Stable_Profile
         makeRow({{{1, 11}}, 4, 9, kAllButPlain, true}),                                 // Runner_Profile
@@ -74,10 +74,10 @@ const Hide_Profile_Row& hideProfileRow(Hide_Profile profile) {
 }
 
 std::vector<SlotAlpha> hideCharacterSlotSteps(Hide_Profile profile) {
-    const Hide_Profile_Row& row = hideProfileRow(profile);
+    const HideProfileRow& row = hideProfileRow(profile);
     std::vector<SlotAlpha> steps;
     for (int i = 1; i <= kLastVariant; ++i) {
-        for (const Hidden_Range& range : row.hidden) {
+        for (const HiddenRange& range : row.hidden) {
             if (range.first <= i && i <= range.last) {
                 steps.push_back({slotName(range.family.format, i), 0.0f});
             }

@@ -18,19 +18,19 @@ enum class Hide_Profile {
 };
 
 // Variants first..last of a family.
-struct Hidden_Range {
+struct HiddenRange {
     Slot_Family family;
     int first;
     int last;
 };
 
-struct Hide_Profile_Row {
-    std::vector<Hidden_Range> hidden;
+struct HideProfileRow {
+    std::vector<HiddenRange> hidden;
     std::vector<SlotAlpha> shownEachPass;  // after the hides of every pass of the loop
     std::vector<SlotAlpha> shownAfter;     // once, after the loop
 };
 
-const Hide_Profile_Row& hideProfileRow(Hide_Profile profile);
+const HideProfileRow& hideProfileRow(Hide_Profile profile);
 
 // The steps of Hide_Character_Slot in their order: for variant i = 1..18, every family of the profile whose range
 // holds i hides its variant i, then the slots shown in every pass; after the loop, the slots shown once.

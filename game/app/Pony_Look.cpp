@@ -23,7 +23,7 @@ void showChosen(std::vector<SlotAlpha>& steps, std::initializer_list<Slot_Family
 
 }  // namespace
 
-void Default_Look(Look_Array makeUp, Look_Array dressUp) {
+void Default_Look(LookArray makeUp, LookArray dressUp) {
     for (int i = 1; i <= kResetEntries; ++i) {
         makeUp[static_cast<size_t>(i)] = 0;
         dressUp[static_cast<size_t>(i)] = 0;
@@ -35,7 +35,7 @@ void Default_Look() {
     Default_Look(Tool_Selected_Maintain, Tool_Selected_Maintain_DV);
 }
 
-std::vector<SlotAlpha> lookSteps(Const_Look_Array makeUp, Const_Look_Array dressUp) {
+std::vector<SlotAlpha> lookSteps(ConstLookArray makeUp, ConstLookArray dressUp) {
     std::vector<SlotAlpha> steps;
     show(steps, {kEyeBallL, kEyeBallR}, makeUp[6]);
     show(steps, {kEyeLashesL, kEyeLashesR}, makeUp[2]);

@@ -21,7 +21,7 @@
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
-#include "game/app/Panel_Hud.h"
+#include "game/app/PanelHud.h"
 #include "game/app/SettingFanLayout.h"
 #include "game/app/SoundAction.h"
 

@@ -21,12 +21,12 @@ class Sprite;
 }  // namespace eng
 
 class More_Game;
-class Panel_Hud;
+class PanelHud;
 
 // The popup and control layer every activity puts on top of itself: the settings gear with its fan (menu, sound,
 // more games), the exit popup, the level popup (pause, level complete, level failed) with its navigation, the
 // banner of a newly unlocked mini-game, the mini-game heads-up display (four hearts, coins, countdown; shown by
-// Panel_Hud), its own more-games layer and the activity's back key. One panel belongs to one activity scene and dies
+// PanelHud), its own more-games layer and the activity's back key. One panel belongs to one activity scene and dies
 // with it.
 //
 // An activity writes its settings-fan layout into how_open (2 top-right column, 3 top-right row, 4 no fan) just
@@ -112,7 +112,7 @@ public:
     static constexpr const char* kCoinFigureName = "Panel_Coin_Figure";
     static constexpr const char* kBannerName = "Panel_Banner";
     static constexpr const char* kBannerMessageName = "Panel_Banner_Message";
-    static constexpr const char* kHudName = "Panel_Hud";
+    static constexpr const char* kHudName = "PanelHud";
     static constexpr const char* kHeartPanelName = "Panel_Hearts";
     static constexpr const char* kCoinPanelName = "Panel_Coins";
     static constexpr const char* kCoinLabelName = "Panel_Coin_Label";
@@ -217,5 +217,5 @@ private:
     // A running delay on it means a navigation is under way.
     eng::Sprite* m_navigationLock = nullptr;
 
-    std::unique_ptr<Panel_Hud> m_hud;
+    std::unique_ptr<PanelHud> m_hud;
 };

@@ -1,5 +1,5 @@
 // The panel's side of the mini-game heads-up display: the countdown with its one-second tick, the lives in
-// total_life and the coin payments. Panel_Hud shows them.
+// total_life and the coin payments. PanelHud shows them.
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -8,7 +8,7 @@
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameCountdown.h"
-#include "game/app/Panel_Hud.h"
+#include "game/app/PanelHud.h"
 #include "game/app/PopupButtonLayout.h"
 #include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
@@ -25,7 +25,7 @@ std::string setting_panel::heartFillName(int heart) {
 }
 
 void setting_panel::create_minigame_panal() {
-    m_hud = std::make_unique<Panel_Hud>(*this);
+    m_hud = std::make_unique<PanelHud>(*this);
 }
 
 void setting_panel::MiniGame_Panal_Entry_Exit(int mode, float seconds, float delay, float tickDelay) {

@@ -21,7 +21,7 @@
 #include "game/app/Globals.h"
 #include "game/app/MiniGameTiles.h"
 #include "game/app/setting_panel.h"
-#include "game/arcade/CarParking_Board.h"
+#include "game/arcade/CarParkingBoard.h"
 #include "game/arcade/Story_View.h"
 
 namespace {
@@ -109,11 +109,11 @@ std::string carPicture(const std::string& name, int variant) {
 // empty or turned inside out, which the physics engine cannot take.
 constexpr float kLeastBoxSide = 8.0f;
 
-CarParking_BoxSize boxAtLeast(CarParking_BoxSize box, const std::string& picture) {
+CarParkingBoxSize boxAtLeast(CarParkingBoxSize box, const std::string& picture) {
     if (box.width >= kLeastBoxSide && box.height >= kLeastBoxSide) {
         return box;
     }
-    const CarParking_BoxSize least{std::max(box.width, kLeastBoxSide), std::max(box.height, kLeastBoxSide)};
+    const CarParkingBoxSize least{std::max(box.width, kLeastBoxSide), std::max(box.height, kLeastBoxSide)};
     eng::log("CarParkingView: the box of %s would be %.0f x %.0f points, made %.0f x %.0f", picture.c_str(),
              static_cast<double>(box.width), static_cast<double>(box.height), static_cast<double>(least.width),
              static_cast<double>(least.height));
@@ -229,7 +229,7 @@ void CarParkingView::createWorld() {
     }
 }
 
-b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, CarParking_BoxSize size,
+b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size,
                                       float density, float friction, float restitution) {
     b2BodyDef def;
     def.type = dynamic ? b2_dynamicBody : b2_staticBody;
@@ -251,10 +251,10 @@ b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, Car
     return body;
 }
 
-b2Body* CarParkingView::createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParking_BoxSize size) {
+b2Body* CarParkingView::createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParkingBoxSize size) {
     // Every piece weighs 1 and never turns, without friction or bounce: what older versions of the physics engine
     // gave a body without density, which this one leaves massless and so immovable.
-    const CarParking_BoxSize box = boxAtLeast(size, picture);
+    const CarParkingBoxSize box = boxAtLeast(size, picture);
     const float area = box.width * box.height / (kCarParkingPointsPerMetre * kCarParkingPointsPerMetre);
     return createBoxBody(true, centre, box, kPieceMass / area, 0.0f, 0.0f);
 }
@@ -269,12 +269,12 @@ void CarParkingView::joinAlong(b2Body* base, b2Body* piece, float axisX, float a
 void CarParkingView::createSides() {
     const auto& walls = carParkingWalls(m_boardPhase);
     for (size_t i = 0; i < walls.size(); ++i) {
-        const CarParking_Wall& wall = walls[i];
+        const CarParkingWall& wall = walls[i];
         eng::Sprite* sprite = addPicture(m_boardLayer, wall.picture, {wall.x, wall.y});
         sprite->setFlippedX(wall.mirrored);
         sprite->setTag(wall.tag);
         const eng::Size size = sprite->getContentSize();
-        const CarParking_BoxSize box = boxAtLeast(carParkingWallBox(wall.box, size.width, size.height), wall.picture);
+        const CarParkingBoxSize box = boxAtLeast(carParkingWallBox(wall.box, size.width, size.height), wall.picture);
         b2Body* body = createBoxBody(false, sprite->getPosition(), box, kWallDensity, kWallFriction, kWallRestitution);
         m_walls[i] = sprite;
         m_wallBodies[i] = body;
@@ -293,15 +293,15 @@ void CarParkingView::GetDataValue() {
 }
 
 void CarParkingView::createCars() {
-    for (const CarParking_Car& car : m_level.vertical) {
+    for (const CarParkingCar& car : m_level.vertical) {
         m_verticalCars.push_back(createCar(car, true));
     }
-    for (const CarParking_Car& car : m_level.horizontal) {
+    for (const CarParkingCar& car : m_level.horizontal) {
         m_horizontalCars.push_back(createCar(car, false));
     }
 }
 
-CarParkingView::Piece CarParkingView::createCar(const CarParking_Car& car, bool vertical) {
+CarParkingView::Piece CarParkingView::createCar(const CarParkingCar& car, bool vertical) {
     const std::string picture = carPicture(car.name, m_carVariant);
     eng::Sprite* sprite = addPicture(m_boardLayer, picture, {static_cast<float>(car.x), static_cast<float>(car.y)});
     scaleToWindow(sprite);
@@ -314,8 +314,8 @@ CarParkingView::Piece CarParkingView::createCar(const CarParking_Car& car, bool 
     const eng::Size size = sprite->getContentSize();
     b2Body* body =
         createPieceBody(picture, sprite->getPosition(), {size.width - kCarBoxInset, size.height - kCarBoxInset});
-    const auto base = static_cast<size_t>(vertical ? CarParking_WallPlace::RightUpper
-                                                   : CarParking_WallPlace::RightLower);
+    const auto base = static_cast<size_t>(vertical ? CarParkingWallPlace::RightUpper
+                                                   : CarParkingWallPlace::RightLower);
     joinAlong(m_wallBodies[base], body, vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f);
     const Piece piece{sprite, body};
     m_shown.push_back(piece);
@@ -354,7 +354,7 @@ void CarParkingView::createPony() {
     const eng::Size size = m_pony->getContentSize();
     m_ponyBody = createPieceBody(kPonyPicture, start,
                                  {2.0f * (size.width + kPonyBoxWidthPad), size.height - kPonyBoxHeightCut});
-    joinAlong(m_wallBodies[static_cast<size_t>(CarParking_WallPlace::Bottom)], m_ponyBody, 1.0f, 0.0f);
+    joinAlong(m_wallBodies[static_cast<size_t>(CarParkingWallPlace::Bottom)], m_ponyBody, 1.0f, 0.0f);
     m_shown.push_back({m_pony, m_ponyBody});
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/app/Screen_Template.h"
-#include "game/arcade/CarParking_Level.h"
-#include "game/arcade/CarParking_Walls.h"
+#include "game/arcade/CarParkingLevel.h"
+#include "game/arcade/CarParkingWalls.h"
 
 class b2Body;
 class b2MouseJoint;
@@ -55,7 +55,7 @@ public:
     int getCarVariant() const { return m_carVariant; }
     bool isSolved() const { return m_solved; }
     bool isDragging() const { return m_dragJoint != nullptr; }
-    const CarParking_Level& getLevel() const { return m_level; }
+    const CarParkingLevel& getLevel() const { return m_level; }
     const std::string& getLevelKey() const { return m_levelKey; }
     eng::Layer* getBoardLayer() const { return m_boardLayer; }
     eng::Sprite* getPony() const { return m_pony; }
@@ -63,7 +63,7 @@ public:
     eng::SkeletonAnimation* getMother() const { return m_mother; }
     eng::Sprite* getCountMarker() const { return m_countMarker; }
     eng::ParticleSystemQuad* getStarBurst() const { return m_starBurst; }
-    eng::Sprite* getWall(CarParking_WallPlace place) const { return m_walls[static_cast<size_t>(place)]; }
+    eng::Sprite* getWall(CarParkingWallPlace place) const { return m_walls[static_cast<size_t>(place)]; }
     // i = 1.. the count of that axis.
     eng::Sprite* getVerticalCar(int i) const { return m_verticalCars.at(static_cast<size_t>(i - 1)).sprite; }
     eng::Sprite* getHorizontalCar(int i) const { return m_horizontalCars.at(static_cast<size_t>(i - 1)).sprite; }
@@ -97,11 +97,11 @@ private:
     void choosePuzzle();
     void createWorld();
     void createPony();
-    Piece createCar(const CarParking_Car& car, bool vertical);
-    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, CarParking_BoxSize size, float density,
+    Piece createCar(const CarParkingCar& car, bool vertical);
+    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size, float density,
                           float friction, float restitution);
     // A piece of mass 1 with a box of at least a few points a side, whatever its picture.
-    b2Body* createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParking_BoxSize size);
+    b2Body* createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParkingBoxSize size);
     void joinAlong(b2Body* base, b2Body* piece, float axisX, float axisY);
     void solve();
     void makePiecesDynamic();
@@ -113,7 +113,7 @@ private:
     int m_boardPhase = 1;
     int m_carVariant = 1;
     std::string m_levelKey;
-    CarParking_Level m_level;
+    CarParkingLevel m_level;
     bool m_solved = false;
     int m_dragTouch = -1;  // the finger that holds the board, -1 none
 

@@ -16,7 +16,7 @@
 #include "game/app/PixelCollision.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/setting_panel.h"
-#include "game/arcade/Arcade_Common.h"
+#include "game/arcade/ArcadeCommon.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ size_t index(int k) {
     return static_cast<size_t>(k - 1);
 }
 
-int randomIn(const Flappy_Range& range) {
+int randomIn(const FlappyRange& range) {
     return eng::random(range.low, range.high);
 }
 
@@ -187,7 +187,7 @@ void Flappy_Pony::Hide_Character_Slot() {
 }
 
 void Flappy_Pony::buildProgress() {
-    const Arcade_Progress progress = addArcadeProgress(this);
+    const ArcadeProgress progress = addArcadeProgress(this);
     m_progressBack = progress.back;
     m_progressBar = progress.bar;
 
@@ -206,7 +206,7 @@ bool Flappy_Pony::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
         m_panel->Set_btn_position(kLevelFailedMode);
         return true;
     }
-    const Flappy_Tap tap = flappyTap(m_pony->getTag(), m_pony->getPositionY());
+    const FlappyTap tap = flappyTap(m_pony->getTag(), m_pony->getPositionY());
     if (tap.start) {
         scheduleUpdate();
         m_pony->setTag(kPonyRunning);

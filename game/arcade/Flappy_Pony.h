@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/app/Screen_Template.h"
-#include "game/arcade/Flappy_Rules.h"
+#include "game/arcade/FlappyRules.h"
 
 namespace eng {
 class ProgressTimer;

@@ -4,4 +4,4 @@ eng::Scene* Jump_View::createScene() {
     return Screen_Template::createScene<Jump_View>();
 }
 
-Jump_View::Jump_View() : Runner_Game(jumpTable()) {}
+Jump_View::Jump_View() : RunnerGame(jumpTable()) {}

@@ -4,4 +4,4 @@ eng::Scene* Race_View::createScene() {
     return Screen_Template::createScene<Race_View>();
 }
 
-Race_View::Race_View() : Runner_Game(raceTable()) {}
+Race_View::Race_View() : RunnerGame(raceTable()) {}

@@ -4,4 +4,4 @@ eng::Scene* GameChallengeScene::scene() {
     return Screen_Template::createScene<GameChallengeScene>();
 }
 
-GameChallengeScene::GameChallengeScene() : Bubble_Game(bubbleChallengeMode()) {}
+GameChallengeScene::GameChallengeScene() : BubbleGame(bubbleChallengeMode()) {}

@@ -4,4 +4,4 @@ eng::Scene* GameScene::scene() {
     return Screen_Template::createScene<GameScene>();
 }
 
-GameScene::GameScene() : Bubble_Game(bubbleLevelMode()) {}
+GameScene::GameScene() : BubbleGame(bubbleLevelMode()) {}

@@ -16,7 +16,7 @@
 #include "game/app/Hand_Indication.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/setting_panel.h"
-#include "game/care/Bath_Steps.h"
+#include "game/care/BathSteps.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Types.h"
 #include "game/app/Screen_Template.h"
-#include "game/care/Bath_Step_Host.h"
-#include "game/care/Bath_Tools.h"
+#include "game/care/BathStepHost.h"
+#include "game/care/BathTools.h"
 
 namespace eng {
 class GridNode;
@@ -22,13 +22,13 @@ class Hand_Indication;
 // The bath, house 3 of the level map: the pony sits in a tub and the child washes it with eight tools from a side
 // panel of three pages, in a fixed order (soap, shower, towel, shampoo, shower, towel, comb, spray). The one usable
 // tool shows at full opacity; the child drags it over the pony, and each tool turns the pony's spots (foam, drops,
-// shampoo, dirt) until all of its step's spots are done (Bath_Steps). After the second towel the pony jumps out onto
+// shampoo, dirt) until all of its step's spots are done (BathSteps). After the second towel the pony jumps out onto
 // the floor and the tub slides away; after the spray the panel leaves and the level-complete popup opens, which
 // opens the next house. Nothing is stored by the bath itself.
 //
 // Positions are design points of the scene layer (the squeezed, top-anchored layer of the scene template) unless
 // said otherwise; times are seconds.
-class Bath_View final : public Screen_Template, private Bath_Step_Host {
+class Bath_View final : public Screen_Template, private BathStepHost {
 public:
     static eng::Scene* createScene();
 
@@ -102,7 +102,7 @@ private:
     unsigned int playLooping(const char* file);
     static void stopSound(unsigned int id);
 
-    // Bath_Step_Host: the pony's spots, the bath lock on the background, the steps' effects.
+    // BathStepHost: the pony's spots, the bath lock on the background, the steps' effects.
     bool isSpotShown(const Slot_Family& family, int index) const override;
     bool isSpotHidden(const Slot_Family& family, int index) const override;
     bool isSpotUnderDot(const Slot_Family& family, int index) override;

@@ -82,7 +82,7 @@ bool isMiniGameOpen() {
     return eng::Settings::getInstance().getBool(kMiniGameKey, false);
 }
 
-eng::Vec2 toVec(const Cake_Point& p) {
+eng::Vec2 toVec(const CakePoint& p) {
     return {p.x, p.y};
 }
 
@@ -394,16 +394,16 @@ void CakeMaking_View::Cake_Served() {
         return;
     }
     switch (cakeServedOutcome(Yes_Open_MiniGame, isMiniGameOpen(), Served_Count)) {
-        case Cake_Served_Outcome::PayAndEndTurn:
+        case CakeServedOutcome::PayAndEndTurn:
             m_settingPanel->coin_add(kCoinsPerCake);
             Minigame_Check();
             break;
-        case Cake_Served_Outcome::LevelComplete:
+        case CakeServedOutcome::LevelComplete:
             m_settingPanel->Set_btn_position(kLevelCompleteMode);
             eng::Settings::getInstance().setBool(kMiniGameKey, true);
             eng::Settings::getInstance().flush();
             break;
-        case Cake_Served_Outcome::NextCustomer:
+        case CakeServedOutcome::NextCustomer:
             Character_Entry_Exit(2);
             ++Served_Count;
             break;

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/app/Screen_Template.h"
-#include "game/care/Cake_Rules.h"
+#include "game/care/CakeRules.h"
 
 namespace eng {
 class Button;
@@ -62,7 +62,7 @@ public:
     void Cake_Making_Complete();
 
     // For tests and the flow.
-    const Cake_Order& getOrder() const { return Cake_Wish; }
+    const CakeOrder& getOrder() const { return Cake_Wish; }
     int getCurrentCustomer() const { return Current_Customer; }
     eng::SkeletonAnimation* getCustomer(int k) const { return Customer_Pony[static_cast<size_t>(k)]; }
     eng::SkeletonAnimation* getFlyingPony(int k) const { return Flying_Pony[static_cast<size_t>(k)]; }
@@ -127,7 +127,7 @@ private:
     bool Sad_Exit = false;
 
     // Building.
-    Cake_Order Cake_Wish;
+    CakeOrder Cake_Wish;
     int Chosen_Shape = 0;
     int Current_Category = 0;
     std::array<eng::Sprite*, kCakeLayers + 1> Cake_Layer{};

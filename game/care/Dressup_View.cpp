@@ -4,4 +4,4 @@ eng::Scene* Dressup_View::createScene() {
     return Screen_Template::createScene<Dressup_View>();
 }
 
-Dressup_View::Dressup_View() : Look_Studio(dressupTable()) {}
+Dressup_View::Dressup_View() : LookStudio(dressupTable()) {}

@@ -4,4 +4,4 @@ eng::Scene* Makeup_View::createScene() {
     return Screen_Template::createScene<Makeup_View>();
 }
 
-Makeup_View::Makeup_View() : Look_Studio(makeupTable()) {}
+Makeup_View::Makeup_View() : LookStudio(makeupTable()) {}

@@ -17,7 +17,7 @@
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
 #include "game/app/setting_panel.h"
-#include "game/care/Stable_Fly_Path.h"
+#include "game/care/StableFlyPath.h"
 
 namespace {
 

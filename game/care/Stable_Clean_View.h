@@ -6,8 +6,8 @@
 
 #include "engine/core/Types.h"
 #include "game/app/Screen_Template.h"
-#include "game/care/Stable_Clean_Steps.h"
-#include "game/care/Stable_Clean_Zones.h"
+#include "game/care/StableCleanSteps.h"
+#include "game/care/StableCleanZones.h"
 
 namespace eng {
 class Node;
@@ -24,7 +24,7 @@ class setting_panel;
 // floor hay with the fork shovel into a bundle for the trolley and catches the flies with the net. Then the pony
 // walks into its clean stable and the level-complete popup opens.
 //
-// One counter, Stable_Count, gates every step (Stable_Clean_Steps.h): only the current step's object can be lifted,
+// One counter, Stable_Count, gates every step (StableCleanSteps.h): only the current step's object can be lifted,
 // and a touch lifts at most one thing. When a step ends, its container or tool glides off and the next one glides on
 // with its hint. Play state lives in the nodes: dirt is dirty while its opacity is above 0, a piece is still to be
 // cleared while it is visible, a spider or fly is done at opacity 254, the fork shovel is loaded at 254, the hay
@@ -44,7 +44,7 @@ public:
     // The dustbin, the trolley or a tool glides to `point` shifted left by i5Width in 1 s (after `delay`), with
     // "Panel Entry.mp3", and then shows hint `hint`; a hint hand showing before goes at once and again 0.21 s later.
     void Entry_Exit_Effect(eng::Node* node, eng::Vec2 point, float delay, int hint);
-    // The hand's glide or tap for hint 1..10 (Stable_Clean_Steps.h); any other number only hides the hand.
+    // The hand's glide or tap for hint 1..10 (StableCleanSteps.h); any other number only hides the hand.
     void Hint_Function(int hint);
     // The arrow over the next target of kind 1..6; other kinds, or no target left, show no arrow.
     void Arrow_Hint_Function(int kind);

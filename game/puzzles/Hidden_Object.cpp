@@ -24,7 +24,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
-#include "game/puzzles/Countdown_Round.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/app/setting_panel.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 

@@ -17,12 +17,12 @@
 #include "game/app/Effects.h"
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
-#include "game/puzzles/Countdown_Round.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/app/Hand_Indication.h"
 #include "game/app/setting_panel.h"
-#include "game/puzzles/Jigsaw_Progress.h"
+#include "game/puzzles/JigsawProgress.h"
 #include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
-#include "game/puzzles/Jigsaw_Shuffle.h"
+#include "game/puzzles/JigsawShuffle.h"
 
 namespace {
 

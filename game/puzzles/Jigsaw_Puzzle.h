@@ -4,7 +4,7 @@
 
 #include "engine/core/Types.h"
 #include "game/app/Screen_Template.h"
-#include "game/puzzles/Jigsaw_Board.h"
+#include "game/puzzles/JigsawBoard.h"
 
 namespace eng {
 class Sprite;

@@ -13,7 +13,7 @@
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/Routes.h"
-#include "game/puzzles/Jigsaw_Progress.h"
+#include "game/puzzles/JigsawProgress.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
 
 namespace {

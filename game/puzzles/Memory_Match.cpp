@@ -21,9 +21,9 @@
 #include "game/app/Hand_Indication.h"
 #include "game/app/MiniGameTiles.h"
 #include "game/app/Pony_Skeleton.h"
-#include "game/puzzles/Countdown_Round.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/app/setting_panel.h"
-#include "game/puzzles/Memory_Shuffle.h"
+#include "game/puzzles/MemoryShuffle.h"
 
 namespace {
 

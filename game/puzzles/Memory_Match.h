@@ -6,8 +6,8 @@
 
 #include "engine/core/Types.h"
 #include "game/app/Screen_Template.h"
-#include "game/puzzles/Memory_Board.h"
-#include "game/puzzles/Memory_Match_Rules.h"
+#include "game/puzzles/MemoryBoard.h"
+#include "game/puzzles/MemoryMatchRules.h"
 
 namespace eng {
 class ParticleSystemQuad;
@@ -65,7 +65,7 @@ public:
     // Story play or mini-game play, read from the store each time.
     bool isMiniGamePlay() const;
     // The current board: which card lies in which slot and shows which picture, and the turn of two cards.
-    const Memory_Board& getDeck() const { return m_deck; }
+    const MemoryBoard& getDeck() const { return m_deck; }
 
     int Pair_Count = kMemoryStoryPairs;
     std::array<int, kMemoryPairSequence.size()> Pair_Sequence{};
@@ -100,7 +100,7 @@ private:
     void stopCardSteps();
     eng::Vec2 slotPoint(int card) const;
 
-    Memory_Board m_deck;
+    MemoryBoard m_deck;
     // Taps turn cards only once the preview has closed.
     bool m_boardInPlay = false;
     // total_life when the current board's countdown started.

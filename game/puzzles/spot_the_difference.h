@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/app/Screen_Template.h"
-#include "game/puzzles/Spot_Difference_Rules.h"
+#include "game/puzzles/SpotDifferenceRules.h"
 
 namespace eng {
 class Label;

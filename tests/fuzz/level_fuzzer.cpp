@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "engine/assets/PlistReader.h"
-#include "game/arcade/CarParking_Level.h"
+#include "game/arcade/CarParkingLevel.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const eng::Value root = eng::PlistReader::parse(eng::fuzz::asText(data, size), "CarParkingData.plist");
     std::vector<std::string> problems;
     for (int number = 1; number <= 25; ++number) {
-        const CarParking_Level level = readCarParkingLevel(root.asValueMap(), number, problems);
+        const CarParkingLevel level = readCarParkingLevel(root.asValueMap(), number, problems);
         if (level.vertical.size() > kCarParkingMaxCarsPerAxis || level.horizontal.size() > kCarParkingMaxCarsPerAxis) {
             std::abort();
         }

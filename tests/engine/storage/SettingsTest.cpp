@@ -174,12 +174,12 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
 TEST(SettingsTest, AStoreThatIsNoSmallRegularFileCountsAsDamaged) {
     namespace fs = std::filesystem;
     const test::StoreGeneration generation;
-    struct Stand_In {
+    struct StandIn {
         const char* what;
         std::function<void(const std::string&)> make;
         const char* logged;
     };
-    const Stand_In standIns[] = {
+    const StandIn standIns[] = {
         {"a link to the zero device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
          "not a regular file"},
         {"a link to the full device", [](const std::string& p) { fs::create_symlink("/dev/full", p); },
@@ -192,7 +192,7 @@ TEST(SettingsTest, AStoreThatIsNoSmallRegularFileCountsAsDamaged) {
          },
          "larger than 4 MiB"},
     };
-    for (const Stand_In& standIn : standIns) {
+    for (const StandIn& standIn : standIns) {
         SCOPED_TRACE(standIn.what);
         test::TestFolder folder;
         writeThreeGenerations(folder.path());

@@ -22,11 +22,11 @@
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 
-class Panel_Test_Activity final : public Screen_Template {
+class PanelTestActivity final : public Screen_Template {
 public:
-    static eng::Scene* createScene() { return Screen_Template::createScene<Panel_Test_Activity>(); }
+    static eng::Scene* createScene() { return Screen_Template::createScene<PanelTestActivity>(); }
 
-    Panel_Test_Activity() : Screen_Template({}) {}
+    PanelTestActivity() : Screen_Template({}) {}
 
     setting_panel* panel = nullptr;
     // Touches that reached the activity's own layer.
@@ -55,8 +55,8 @@ protected:
 
     // Builds the activity with its panel (how_open and the other globals as the test set them) and runs it.
     void start() {
-        h.run(Panel_Test_Activity::createScene());
-        activity = eng::test::mainLayer<Panel_Test_Activity>(h.getScene());
+        h.run(PanelTestActivity::createScene());
+        activity = eng::test::mainLayer<PanelTestActivity>(h.getScene());
         ASSERT_NE(activity, nullptr);
         panel = activity->panel;
     }
@@ -92,7 +92,7 @@ protected:
             const size_t at = line.find(prefix);
             if (at != std::string::npos) scenes.push_back(line.substr(at + prefix.size()));
         }
-        if (!scenes.empty() && scenes.front() == "Panel_Test_Activity") scenes.erase(scenes.begin());
+        if (!scenes.empty() && scenes.front() == "PanelTestActivity") scenes.erase(scenes.begin());
         return scenes;
     }
     static bool inputOn() { return eng::Director::getInstance()->getEventDispatcher()->isEnabled(); }
@@ -102,6 +102,6 @@ protected:
     }
 
     eng::test::Harness h;
-    Panel_Test_Activity* activity = nullptr;
+    PanelTestActivity* activity = nullptr;
     setting_panel* panel = nullptr;
 };

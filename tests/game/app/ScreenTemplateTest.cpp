@@ -20,13 +20,13 @@
 namespace {
 
 // A screen with nothing in it that counts what reaches it; built with the options of the test.
-class Probe_Screen final : public Screen_Template {
+class ProbeScreen final : public Screen_Template {
 public:
     static inline Options s_options;
 
-    static eng::Scene* createScene() { return Screen_Template::createScene<Probe_Screen>(); }
+    static eng::Scene* createScene() { return Screen_Template::createScene<ProbeScreen>(); }
 
-    Probe_Screen() : Screen_Template(s_options) {}
+    ProbeScreen() : Screen_Template(s_options) {}
 
     int built = 0;
     int began = 0;
@@ -62,20 +62,20 @@ class ScreenTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         isIphon5 = true;
-        Probe_Screen::s_options = {};
+        ProbeScreen::s_options = {};
     }
-    Probe_Screen* start() {
-        h.run(Probe_Screen::createScene());
+    ProbeScreen* start() {
+        h.run(ProbeScreen::createScene());
         return layerOf(h.getScene());
     }
 
-    static Probe_Screen* layerOf(eng::Scene* scene) { return eng::test::mainLayer<Probe_Screen>(scene); }
+    static ProbeScreen* layerOf(eng::Scene* scene) { return eng::test::mainLayer<ProbeScreen>(scene); }
 
     eng::test::Harness h;
 };
 
 TEST_F(ScreenTemplateTest, TheUsualTailSqueezesAnchorsAtTheTopCentreAndListens) {
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->built, 1);
     EXPECT_FLOAT_EQ(layer->getScaleX(), 0.8f);
@@ -90,22 +90,22 @@ TEST_F(ScreenTemplateTest, TheUsualTailSqueezesAnchorsAtTheTopCentreAndListens) 
 
 TEST_F(ScreenTemplateTest, WithoutTheWideScreenFlagNothingIsSqueezed) {
     isIphon5 = false;
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
 }
 
 TEST_F(ScreenTemplateTest, TouchPointIsKeptInLayerSpaceAndTheTouchIsNotSwallowed) {
-    eng::Scene* scene = Probe_Screen::createScene();
-    eng::Scene* second = Probe_Screen::createScene();
+    eng::Scene* scene = ProbeScreen::createScene();
+    eng::Scene* second = ProbeScreen::createScene();
     // A second screen layer above the first: both hear the touch.
-    Probe_Screen* above = layerOf(second);
+    ProbeScreen* above = layerOf(second);
     above->retain();
     above->removeFromParent();
     scene->addChild(above);
     above->release();
     h.run(scene);
-    Probe_Screen* below = layerOf(scene);
+    ProbeScreen* below = layerOf(scene);
 
     h.press(512 + 80, 300);
     // Squeezed to 0.8 about x 512: a screen point 80 right of the centre is 100 right in the layer.
@@ -116,7 +116,7 @@ TEST_F(ScreenTemplateTest, TouchPointIsKeptInLayerSpaceAndTheTouchIsNotSwallowed
     h.release(512, 100);
     EXPECT_NEAR(below->Touch_Point.x, 512.0f, 1e-3);
     EXPECT_NEAR(below->Touch_Point.y, 100.0f, 1e-3);
-    for (const Probe_Screen* layer : {below, above}) {
+    for (const ProbeScreen* layer : {below, above}) {
         EXPECT_EQ(layer->began, 1);
         EXPECT_EQ(layer->moved, 1);
         EXPECT_EQ(layer->ended, 1);
@@ -124,7 +124,7 @@ TEST_F(ScreenTemplateTest, TouchPointIsKeptInLayerSpaceAndTheTouchIsNotSwallowed
 }
 
 TEST_F(ScreenTemplateTest, BackWithinTwoSecondsIsIgnoredAndOnlyKeyCodeSixArrivesAfterwards) {
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     h.back();
     h.advance(1.8f);
     h.back();
@@ -144,12 +144,12 @@ TEST_F(ScreenTemplateTest, BackWithinTwoSecondsIsIgnoredAndOnlyKeyCodeSixArrives
 }
 
 TEST_F(ScreenTemplateTest, DeparturesFromTheTailFollowTheOptions) {
-    Probe_Screen::s_options = {.squeeze = Screen_Template::Squeeze::None,
+    ProbeScreen::s_options = {.squeeze = Screen_Template::Squeeze::None,
                                .keyBackAfterTwoSeconds = false,
                                .topCentreAnchor = false,
                                .viewScale = Screen_Template::ViewScale::None,
                                .touchListener = false};
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_FALSE(layer->isScheduled("viewScale"));
@@ -161,11 +161,11 @@ TEST_F(ScreenTemplateTest, DeparturesFromTheTailFollowTheOptions) {
 }
 
 TEST_F(ScreenTemplateTest, TheBubbleGamesSqueezeTheHeightAboutTheCentre) {
-    Probe_Screen::s_options = {.squeeze = Screen_Template::Squeeze::YAboutCentre,
+    ProbeScreen::s_options = {.squeeze = Screen_Template::Squeeze::YAboutCentre,
                                .keyBackAfterTwoSeconds = false,
                                .topCentreAnchor = false,
                                .viewScale = Screen_Template::ViewScale::None};
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 0.8f);
     EXPECT_NEAR(layer->convertToWorldSpace({0, 384}).y, 384.0f, 1e-3);
@@ -173,8 +173,8 @@ TEST_F(ScreenTemplateTest, TheBubbleGamesSqueezeTheHeightAboutTheCentre) {
 }
 
 TEST_F(ScreenTemplateTest, TheScaleMyViewStepKeepsTheHeightAtOneEveryFrame) {
-    Probe_Screen::s_options.viewScale = Screen_Template::ViewScale::ScaleMyView;
-    Probe_Screen* layer = start();
+    ProbeScreen::s_options.viewScale = Screen_Template::ViewScale::ScaleMyView;
+    ProbeScreen* layer = start();
     layer->setScaleY(0.5f);
     h.frames(1);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 1.0f);
@@ -182,7 +182,7 @@ TEST_F(ScreenTemplateTest, TheScaleMyViewStepKeepsTheHeightAtOneEveryFrame) {
 }
 
 TEST_F(ScreenTemplateTest, TheInputSwitchIsGlobal) {
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     layer->Touch_Disable();
     EXPECT_FALSE(h.getDirector().getEventDispatcher()->isEnabled());
     h.tap(300, 300);
@@ -203,7 +203,7 @@ TEST_F(ScreenTemplateTest, VoicesAreDrawnEvenlyFromTheirTables) {
           "Well_Done.mp3"}},
         {&Screen_Template::wrong_appriciation, {"No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3"}},
     };
-    Probe_Screen* layer = start();
+    ProbeScreen* layer = start();
     for (const Case& c : cases) {
         h.getAudio().clear();
         const int draws = 700 * static_cast<int>(c.voices.size());
@@ -224,7 +224,7 @@ TEST_F(ScreenTemplateTest, VoicesAreDrawnEvenlyFromTheirTables) {
 TEST_F(ScreenTemplateTest, ASceneGlobalIsClearedWhenItsSceneGoesUnlessANewerSceneHoldsIt) {
     h.run(GlobalOwnerScreen::createScene());
     ASSERT_NE(GlobalOwnerScreen::s_shared, nullptr);
-    h.run(Probe_Screen::createScene());
+    h.run(ProbeScreen::createScene());
     EXPECT_EQ(GlobalOwnerScreen::s_shared, nullptr);
 
     // The next scene takes the global over while the first one still lives (as it does during a fade).
@@ -254,7 +254,7 @@ TEST_F(ScreenTemplateTest, ActivitiesLeaveNoPanelOrHintPointerBehind) {
         h.run(c.create());
         EXPECT_NE(*c.panel, nullptr);
         EXPECT_NE(*c.hint, nullptr);
-        h.run(Probe_Screen::createScene());
+        h.run(ProbeScreen::createScene());
         EXPECT_EQ(*c.panel, nullptr);
         EXPECT_EQ(*c.hint, nullptr);
     }

@@ -20,8 +20,8 @@
 #include "game/app/Globals.h"
 #include "game/app/setting_panel.h"
 #include "game/arcade/CarParkingView.h"
-#include "game/arcade/CarParking_Board.h"
-#include "game/arcade/CarParking_Solver.h"
+#include "game/arcade/CarParkingBoard.h"
+#include "game/arcade/CarParkingSolver.h"
 #include "game/arcade/Story_View.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/game/support/HouseFromMap.h"
@@ -127,7 +127,7 @@ protected:
         // The last move may end the puzzle and replace the scene; the view stays readable until the check.
         const eng::RefPtr<CarParkingView> keepAlive(view);
         std::vector<std::string> problems;
-        const CarParking_Grid grid = placeCarParkingLevel(view->getLevel(), problems);
+        const CarParkingGrid grid = placeCarParkingLevel(view->getLevel(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
         const auto solution = solveCarParking(grid);
         ASSERT_TRUE(solution.has_value());
@@ -140,8 +140,8 @@ protected:
         }
         ASSERT_EQ(sprites.size(), grid.pieces.size());
         for (size_t move = 0; move < solution->size(); ++move) {
-            const CarParking_Slide& slide = (*solution)[move];
-            const CarParking_Piece& piece = grid.pieces[static_cast<size_t>(slide.piece)];
+            const CarParkingSlide& slide = (*solution)[move];
+            const CarParkingPiece& piece = grid.pieces[static_cast<size_t>(slide.piece)];
             eng::Sprite* sprite = sprites[static_cast<size_t>(slide.piece)];
             const float along = static_cast<float>(kCarParkingCell * slide.first + kCarParkingCell * piece.cells / 2);
             eng::Vec2 target = sprite->getPosition();

@@ -276,7 +276,7 @@ TEST_F(Flappy_PonyTest, FromTheMenuCoinsAHeartAndTheSpeedUpUntilTheDropFailsTheG
     startFromMenu();
     total_life = 3;  // a life lost during this play, so hearts are offered
     EXPECT_FALSE(game->getProgressBack()->isVisible());
-    const Flappy_Range height = flappyItemY(game->getTheme());
+    const FlappyRange height = flappyItemY(game->getTheme());
     for (int k = 1; k <= kFlappyTiles; ++k) {
         for (int tag = 1; tag <= kFlappyTileChildren; ++tag) {
             const eng::Node* item = game->getNightTile(k)->getChildByTag(tag);

@@ -6,17 +6,17 @@
 
 #include "engine/render/Sprite.h"
 #include "tests/support/Harness.h"
-#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/BubbleGame.h"
 #include "tests/game/bubble/BubbleGameAccess.h"
 
 namespace bubble_test {
 
 // A ball sprite exactly in the cells whose ballLogic holds a ball, with ballGrid the same, showing that ball, on its
 // cell; one sprite at most per cell.
-inline std::string boardDisagreement(const Bubble_Game& game) {
+inline std::string boardDisagreement(const BubbleGame& game) {
     std::array<int, BubbleBoard::kCells> sprites{};
     for (const eng::Node* child : game.getChildren()) {
-        const int cell = child->getTag() - Bubble_Game::kBallTagBase;
+        const int cell = child->getTag() - BubbleGame::kBallTagBase;
         if (cell >= 0 && cell < BubbleBoard::kCells) ++sprites[static_cast<size_t>(cell)];
     }
     std::ostringstream out;
@@ -30,7 +30,7 @@ inline std::string boardDisagreement(const Bubble_Game& game) {
             return out.str();
         }
         if (!held) continue;
-        const auto* sprite = dynamic_cast<const eng::Sprite*>(game.getChildByTag(Bubble_Game::kBallTagBase + cell));
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(game.getChildByTag(BubbleGame::kBallTagBase + cell));
         if (!eng::test::showsImage(sprite, "bubble_" + std::to_string(grid) + ".png")) {
             out << "cell " << cell << " holds " << grid << " but shows another image";
             return out.str();

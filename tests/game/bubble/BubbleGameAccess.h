@@ -1,28 +1,28 @@
 #pragma once
 
-#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/BubbleGame.h"
 
 // The tests' way into a bubble scene's parts, to set a situation up and to look at its state.
-struct Bubble_GameAccess {
-    static Bubble_Field& field(Bubble_Game& g) { return g.m_field; }
-    static const Bubble_Field& field(const Bubble_Game& g) { return g.m_field; }
-    static auto& shooter(Bubble_Game& g) { return g.m_shooter; }
-    static auto& play(Bubble_Game& g) { return g.m_play; }
-    static const auto& play(const Bubble_Game& g) { return g.m_play; }
-    static auto& match(Bubble_Game& g) { return g.m_match; }
-    static Bubble_Cats& cats(Bubble_Game& g) { return *g.m_cats; }
-    static Bubble_Items& items(Bubble_Game& g) { return *g.m_items; }
-    static const Bubble_Items& items(const Bubble_Game& g) { return *g.m_items; }
-    static Bubble_Specials& specials(Bubble_Game& g) { return *g.m_specials; }
+struct BubbleGameAccess {
+    static BubbleField& field(BubbleGame& g) { return g.m_field; }
+    static const BubbleField& field(const BubbleGame& g) { return g.m_field; }
+    static auto& shooter(BubbleGame& g) { return g.m_shooter; }
+    static auto& play(BubbleGame& g) { return g.m_play; }
+    static const auto& play(const BubbleGame& g) { return g.m_play; }
+    static auto& match(BubbleGame& g) { return g.m_match; }
+    static BubbleCats& cats(BubbleGame& g) { return *g.m_cats; }
+    static BubbleItems& items(BubbleGame& g) { return *g.m_items; }
+    static const BubbleItems& items(const BubbleGame& g) { return *g.m_items; }
+    static BubbleSpecials& specials(BubbleGame& g) { return *g.m_specials; }
 };
 
-inline Bubble_Field& fieldOf(Bubble_Game& g) { return Bubble_GameAccess::field(g); }
-inline const Bubble_Field& fieldOf(const Bubble_Game& g) { return Bubble_GameAccess::field(g); }
-inline auto& shooterOf(Bubble_Game& g) { return Bubble_GameAccess::shooter(g); }
-inline auto& playOf(Bubble_Game& g) { return Bubble_GameAccess::play(g); }
-inline const auto& playOf(const Bubble_Game& g) { return Bubble_GameAccess::play(g); }
-inline auto& matchOf(Bubble_Game& g) { return Bubble_GameAccess::match(g); }
-inline Bubble_Cats& catsOf(Bubble_Game& g) { return Bubble_GameAccess::cats(g); }
-inline Bubble_Items& itemsOf(Bubble_Game& g) { return Bubble_GameAccess::items(g); }
-inline const Bubble_Items& itemsOf(const Bubble_Game& g) { return Bubble_GameAccess::items(g); }
-inline Bubble_Specials& specialsOf(Bubble_Game& g) { return Bubble_GameAccess::specials(g); }
+inline BubbleField& fieldOf(BubbleGame& g) { return BubbleGameAccess::field(g); }
+inline const BubbleField& fieldOf(const BubbleGame& g) { return BubbleGameAccess::field(g); }
+inline auto& shooterOf(BubbleGame& g) { return BubbleGameAccess::shooter(g); }
+inline auto& playOf(BubbleGame& g) { return BubbleGameAccess::play(g); }
+inline const auto& playOf(const BubbleGame& g) { return BubbleGameAccess::play(g); }
+inline auto& matchOf(BubbleGame& g) { return BubbleGameAccess::match(g); }
+inline BubbleCats& catsOf(BubbleGame& g) { return BubbleGameAccess::cats(g); }
+inline BubbleItems& itemsOf(BubbleGame& g) { return BubbleGameAccess::items(g); }
+inline const BubbleItems& itemsOf(const BubbleGame& g) { return BubbleGameAccess::items(g); }
+inline BubbleSpecials& specialsOf(BubbleGame& g) { return BubbleGameAccess::specials(g); }

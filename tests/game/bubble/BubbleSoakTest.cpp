@@ -37,15 +37,15 @@ constexpr std::array<const char*, 8> kEffectTimers = {
 
 // Whether anything on the board is still on its way: an effect timer, a ball sprite or tool under an action, or the
 // fast drop.
-bool boardIsStill(const Bubble_Game& game) {
+bool boardIsStill(const BubbleGame& game) {
     if (playOf(game).fastDropping) return false;
     for (const char* key : kEffectTimers) {
         if (game.isScheduled(key)) return false;
     }
     for (const eng::Node* child : game.getChildren()) {
         const int tag = child->getTag();
-        const bool ball = tag >= Bubble_Game::kBallTagBase && tag < Bubble_Game::kBallTagBase + BubbleBoard::kCells;
-        const bool tool = tag >= Bubble_Game::kHammerCursorTag && tag <= Bubble_Game::kRemoverCursorTag;
+        const bool ball = tag >= BubbleGame::kBallTagBase && tag < BubbleGame::kBallTagBase + BubbleBoard::kCells;
+        const bool tool = tag >= BubbleGame::kHammerCursorTag && tag <= BubbleGame::kRemoverCursorTag;
         if ((ball || tool) && child->getNumberOfRunningActions() > 0) return false;
     }
     return true;
@@ -74,21 +74,21 @@ protected:
     // Enough of every item to use them all the way.
     static void topUpItems() {
         eng::Settings& store = eng::Settings::getInstance();
-        for (int k = 0; k < Bubble_Game::kItemCount; ++k) {
+        for (int k = 0; k < BubbleGame::kItemCount; ++k) {
             const std::string key = "Bubble_Shooter_Item_" + std::to_string(k);
             if (store.getInt(key, 0) < 3) store.setInt(key, 20);
         }
         store.flush();
     }
 
-    Bubble_Game* startGame(int index) {
+    BubbleGame* startGame(int index) {
         const bool challenge = index % 3 == 0;
         eng::Settings& store = eng::Settings::getInstance();
         store.setInt("current_level", kLevels[static_cast<size_t>(uniform(0, kLevels.size() - 1))]);
         store.flush();
         topUpItems();
         h.run(challenge ? GameChallengeScene::scene() : GameScene::scene());
-        Bubble_Game* game = eng::test::mainLayer<Bubble_Game>(h.getScene());
+        BubbleGame* game = eng::test::mainLayer<BubbleGame>(h.getScene());
         // Checks every frame, after the game's own callbacks of that frame.
         eng::Node* watcher = eng::Node::create();
         h.getScene()->addChild(watcher);
@@ -109,16 +109,16 @@ protected:
         return game;
     }
 
-    bool mayShoot(const Bubble_Game& game) const {
+    bool mayShoot(const BubbleGame& game) const {
         return playOf(game).gameReady && !playOf(game).fastDropping &&
-               game.getChildByTag(Bubble_Game::kShotTag) == nullptr &&
+               game.getChildByTag(BubbleGame::kShotTag) == nullptr &&
                (game.getMode().shotLimit == 0 || playOf(game).shotsLeft > 0) && !Resume_Value &&
                itemsOf(game).state().itemMode < 0;
     }
 
     // The player's turn on every frame: it shoots at once when the game allows it, as a release of the finger above
     // the shooter line does, or now and then asks for an item, which the next pause between frames uses.
-    void playerTurn(Bubble_Game& game) {
+    void playerTurn(BubbleGame& game) {
         if (m_itemWanted || !mayShoot(game)) return;
         if (uniform(0, 99) < 8) {
             m_itemWanted = true;
@@ -132,18 +132,18 @@ protected:
 
     // A random item through its button, then for a tool a drag onto a ball of the board, or put away below the line
     // when no ball is in reach.
-    void useItem(Bubble_Game& game) {
+    void useItem(BubbleGame& game) {
         m_itemWanted = false;
         topUpItems();
         // Drawn while the finger is on it, as menus take touches only on what is shown.
         game.setVisible(true);
         h.frames(1);
-        h.tap(game.getItemButton(uniform(0, Bubble_Game::kItemCount - 1)));
+        h.tap(game.getItemButton(uniform(0, BubbleGame::kItemCount - 1)));
         if (itemsOf(game).state().itemMode >= 0) dragTool(game);
         game.setVisible(false);
     }
 
-    void dragTool(Bubble_Game& game) {
+    void dragTool(BubbleGame& game) {
         eng::Vec2 target{fieldOf(game).currentBallPos.x, fieldOf(game).shooterLineY - 20.0f};
         for (int i = 0; i < 40; ++i) {
             const int cell = uniform(0, BubbleBoard::kCells - 1);
@@ -162,7 +162,7 @@ protected:
 
     SoakReport play() {
         for (int index = 0; m_report.shots < kShots && m_report.fault.empty(); ++index) {
-            Bubble_Game* game = startGame(index);
+            BubbleGame* game = startGame(index);
             ++m_report.games;
             for (int second = 0; second < 20 && !playOf(*game).gameReady; ++second) h.advance(1.0f);
             m_gameShots = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "game/app/Globals.h"
-#include "game/bubble/Bubble_Game.h"
+#include "game/bubble/BubbleGame.h"
 #include "tests/game/bubble/BubbleGameAccess.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/game/support/LaunchLayout.h"
@@ -22,7 +22,7 @@ inline void useTallPhone(int whichLevel, bool miniGame) {
 }
 
 // The game's board and ball sprites become exactly these balls (cell -> value).
-inline void replaceBoard(Bubble_Game& game, const std::map<int, int>& balls) {
+inline void replaceBoard(BubbleGame& game, const std::map<int, int>& balls) {
     for (int cell = 0; cell < BubbleBoard::kCells; ++cell) fieldOf(game).removeBallSprite(cell);
     fieldOf(game).board.clear();
     for (const auto& [cell, value] : balls) fieldOf(game).addBallSprite(cell, value);
@@ -39,7 +39,7 @@ inline void releaseLayer(eng::test::Harness& h, const eng::Node& layer, eng::Vec
 }
 
 // A shot of `value` aimed straight up from the cannon: it leaves at x = currentBallPos.x.
-inline void fireUp(eng::test::Harness& h, Bubble_Game& game, int value) {
+inline void fireUp(eng::test::Harness& h, BubbleGame& game, int value) {
     shooterOf(game).currentValue = value;
     const eng::Vec2 aim{fieldOf(game).currentBallPos.x, fieldOf(game).shooterLineY + 200.0f};
     pressLayer(h, game, aim);

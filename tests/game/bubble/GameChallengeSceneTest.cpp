@@ -49,7 +49,7 @@ protected:
 
     // A new challenge with these item counts and coins, after its ready drop.
     void restart(int itemCount, int coins) {
-        for (int k = 0; k < Bubble_Game::kItemCount; ++k) {
+        for (int k = 0; k < BubbleGame::kItemCount; ++k) {
             store().setInt("Bubble_Shooter_Item_" + std::to_string(k), itemCount);
         }
         store().setInt("Total_Coin", coins);
@@ -174,7 +174,7 @@ TEST_F(GameChallengeSceneTest, AnItemBoughtDuringTheChallengeCanBeUsedAtOnce) {
     game->getShop()->Purchased_Item(2);
     h.frames(1);
     EXPECT_TRUE(bomb->isEnabled());
-    EXPECT_EQ(game->getItemIcon(2)->getLocalZOrder(), Bubble_Game::kIconZ) << "its icon comes up over the pad";
+    EXPECT_EQ(game->getItemIcon(2)->getLocalZOrder(), BubbleGame::kIconZ) << "its icon comes up over the pad";
     bomb->activate();
     EXPECT_EQ(itemsOf(*game).state().loadedItem, 2);
     EXPECT_EQ(shooterOf(*game).currentValue, 33);

@@ -112,11 +112,11 @@ TEST_F(GameSceneTest, AimLineShowsBetweenItsAnglesAndFollowsTheFinger) {
     waitReady();
     const eng::Vec2 from = fieldOf(*game).currentBallPos;
     press({from.x + 100.0f, from.y + 300.0f});
-    EXPECT_NE(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
+    EXPECT_NE(h.findByTag(BubbleGame::kAimDotTagBase), nullptr);
     EXPECT_GT(game->getCannon()->getRotation(), 0.0f) << "turned right, clockwise from up";
     // 29 degrees: too flat for a line, but the release still fires that way.
     h.move(screen({from.x + 1000.0f, from.y + 554.0f}).x, screen({from.x + 1000.0f, from.y + 554.0f}).y);
-    EXPECT_EQ(h.findByTag(Bubble_Game::kAimDotTagBase), nullptr);
+    EXPECT_EQ(h.findByTag(BubbleGame::kAimDotTagBase), nullptr);
     release({from.x + 1000.0f, from.y + 554.0f});
     ASSERT_NE(game->getShot(), nullptr);
     EXPECT_GT(shooterOf(*game).shotVelocity.x, 0.0f);

@@ -89,7 +89,7 @@ protected:
         h.advance(kListSettles);
     }
     // Builds the cake from the panels: shape, tick, colour, cream, front decoration, topping.
-    void build(const Cake_Order& order) {
+    void build(const CakeOrder& order) {
         openCategory(1);
         tapItem(1, order.shape);
         h.tap(cake->getTickButton());
@@ -143,7 +143,7 @@ TEST_F(CakeMaking_ViewTest, StoryFromHouseNineToLevelComplete) {
     const int coins = eng::Settings::getInstance().getInt("Total_Coin", 0);
 
     for (int served = 0; served < 6; ++served) {
-        const Cake_Order order = cake->getOrder();
+        const CakeOrder order = cake->getOrder();
         EXPECT_EQ(cake->getWishLayer(1)->getName(), orderLayerFile(order, 1));
         build(order);
         ASSERT_TRUE(cake->isCakeDone()) << "cake " << served + 1;
@@ -173,8 +173,8 @@ TEST_F(CakeMaking_ViewTest, AWrongCakeWaitsUntilItIsCorrected) {
     EXPECT_FLOAT_EQ(cake->getCustomer(cake->getCurrentCustomer())->getPositionX(), 1550.0f)
         << "an empty counter for 3.5 s";
     h.advance(kFirstArrival - 3.4f);
-    const Cake_Order order = cake->getOrder();
-    Cake_Order wrong = order;
+    const CakeOrder order = cake->getOrder();
+    CakeOrder wrong = order;
     wrong.shape = order.shape % 5 + 1;
     build(wrong);
     EXPECT_FALSE(cake->isCakeDone()) << "a wrong shape never completes";

@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
-#include "game/puzzles/Jigsaw_Board.h"
+#include "game/puzzles/JigsawBoard.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"

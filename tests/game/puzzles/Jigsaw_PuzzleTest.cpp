@@ -20,7 +20,7 @@
 #include "game/app/PixelCollision.h"
 #include "game/app/setting_panel.h"
 #include "game/care/Bath_View.h"
-#include "game/puzzles/Jigsaw_Progress.h"
+#include "game/puzzles/JigsawProgress.h"
 #include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/minigame_levelscreen.h"

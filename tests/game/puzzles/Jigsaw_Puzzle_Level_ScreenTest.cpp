@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/PixelCollision.h"
-#include "game/puzzles/Jigsaw_Progress.h"
+#include "game/puzzles/JigsawProgress.h"
 #include "game/puzzles/Jigsaw_Puzzle.h"
 #include "game/screens/Level_Screen.h"
 #include "tests/game/puzzles/JigsawPlay.h"

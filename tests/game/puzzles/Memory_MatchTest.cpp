@@ -65,7 +65,7 @@ protected:
     eng::Sprite* cover(int card) const { return h.findByName<eng::Sprite>(MM::coverName(card)); }
     eng::Sprite* plate(int card) const { return h.findByName<eng::Sprite>(MM::plateName(card)); }
     eng::Sprite* picture(int card) const { return h.findByName<eng::Sprite>(MM::pictureName(card)); }
-    const Memory_Board& deck() const { return mm->getDeck(); }
+    const MemoryBoard& deck() const { return mm->getDeck(); }
     eng::Vec2 slotOf(int card) const { return mm->Grid_Point[static_cast<size_t>(deck().slotOf(card))]; }
     bool covered(int card) const { return cover(card)->getScaleX() == 1.0f && picture(card)->getScaleX() == 0.0f; }
     bool showsFace(int card) const {

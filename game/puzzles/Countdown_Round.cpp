@@ -1,8 +1,0 @@
-#include "game/puzzles/Countdown_Round.h"
-
-RoundEnd roundEnd(int livesAtStart, int livesNow) {
-    if (livesNow >= 1) {
-        return RoundEnd::NextRound;
-    }
-    return livesAtStart >= 1 ? RoundEnd::PanelFails : RoundEnd::SceneFails;
-}
