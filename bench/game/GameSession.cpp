@@ -1,6 +1,6 @@
 #include "bench/game/GameSession.h"
 
-#include <time.h>
+#include <ctime>
 
 #include <algorithm>
 #include <chrono>

@@ -66,7 +66,7 @@ extern bool isSpinWheelShow;      // the wheel popup is up
 extern bool isDaily_Popup;        // the login-reward popup is up
 extern bool isPromotionOpen;      // a more-games panel opened by a button is up (one flag for every instance)
 extern bool isExitPopupVisible;   // a popup panel's exit popup is up
-extern int _promotionMain;        // home-screen entries counted for the launch promotion
+extern int _promotionMain;  // NOLINT(bugprone-reserved-identifier): the design's name. Home-screen entries counted for the launch promotion
 extern More_Game* More_Call;      // the newest home screen's popups
 extern More_Game* MoreAppStn_Call; // the newest popup panel's own more-games layer
 extern SpinWheel* slot;

@@ -58,9 +58,10 @@ public:
     virtual eng::Sprite* getCannonBall() const = 0;
     virtual eng::Sprite* getCoinIcon() const = 0;
 
+    BubbleHost(const BubbleHost&) = delete;
+    BubbleHost& operator=(const BubbleHost&) = delete;
+
 protected:
     BubbleHost() = default;
     ~BubbleHost() = default;
-    BubbleHost(const BubbleHost&) = delete;
-    BubbleHost& operator=(const BubbleHost&) = delete;
 };

@@ -152,7 +152,7 @@ private:
 
     // The step change made once Stable_Count has reached `count`.
     void changeStep(int count);
-    eng::Node* mover(StableMover mover) const;
+    eng::Node* mover(StableMover which) const;
     eng::Vec2 shifted(eng::Vec2 point) const;
     static StableBox boxOf(const eng::Node* node);
 

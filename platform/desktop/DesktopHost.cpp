@@ -104,7 +104,7 @@ void installAdNetwork() {
 
 }  // namespace
 
-void DesktopHost::install(Quit quit, Question ask) {
+void DesktopHost::install(const Quit& quit, const Question& ask) {
     uninstall();
     s_installed.video = std::make_shared<RewardedVideo>([] {
         eng::log("desktop host: rewarded video watched; reward earned");
@@ -114,8 +114,8 @@ void DesktopHost::install(Quit quit, Question ask) {
     installAdNetwork();
 }
 
-void DesktopHost::install(Quit quit) {
-    install(std::move(quit), eng::MessageBox::ask);
+void DesktopHost::install(const Quit& quit) {
+    install(quit, eng::MessageBox::ask);
 }
 
 void DesktopHost::uninstall() {

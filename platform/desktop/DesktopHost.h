@@ -27,8 +27,8 @@ public:
 
     // `quit` ends the app the way closing its window does; `ask` puts the exit dialog's question (the native
     // yes/no box unless a test answers instead). Replaces an earlier installation.
-    static void install(Quit quit, Question ask);
-    static void install(Quit quit);
+    static void install(const Quit& quit, const Question& ask);
+    static void install(const Quit& quit);
     // Takes the handlers and a playing video away (before the window closes: the stand-in holds textures).
     static void uninstall();
 

@@ -57,7 +57,7 @@ TEST(ValueTest, CollectionsCopyDeeplyAndCompareByContent) {
 
     Value moved = std::move(copy);
     EXPECT_EQ(moved, original);
-    EXPECT_TRUE(copy.isNull());
+    EXPECT_TRUE(copy.isNull());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move): what a move leaves
 
     EXPECT_NE(Value(1), Value(1.0));
     EXPECT_NE(Value(ValueVector{}), Value(ValueMap{}));

@@ -111,6 +111,7 @@ TEST_F(AudioEngineTest, EffectIdsAreDistinctAndStopOnlyTheirOwnEffect) {
 
 TEST_F(AudioEngineTest, ManyLoopingEffectsAtOnceAllGetChannels) {
     std::vector<int> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) {
         ids.push_back(audio().playEffect(file("beep.wav"), true));
     }

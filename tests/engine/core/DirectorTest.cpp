@@ -179,6 +179,7 @@ TEST_F(DirectorFrame, WorkPostedFromOtherThreadsRunsOnTheGameThreadInTheNextFram
     int ran = 0;
     bool allOnGameThread = true;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 250; ++i) {

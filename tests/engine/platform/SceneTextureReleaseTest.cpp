@@ -45,7 +45,7 @@ protected:
                 for (int c = 0; c < 4; ++c) pixel[c] = color[c];
             }
         }
-        const std::string path = h.getWritablePath() + name;
+        std::string path = h.getWritablePath() + name;
         EXPECT_TRUE(ImageCodec::writePng(image, path));
         return path;
     }

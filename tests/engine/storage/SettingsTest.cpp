@@ -136,18 +136,18 @@ TEST(SettingsTest, ADamagedStoreIsLoggedAndReplacedByItsLastGoodCopy) {
         std::function<std::string(std::string)> apply;
     };
     const Damage damages[] = {
-        {"emptied", [](std::string) { return std::string(); }},
-        {"cut in half", [](std::string s) { return s.substr(0, s.size() / 2); }},
-        {"cut by one byte", [](std::string s) { return s.substr(0, s.size() - 1); }},
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"cut in half", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+        {"cut by one byte", [](const std::string& s) { return s.substr(0, s.size() - 1); }},
         {"one digit changed",
          [](std::string s) {
              s[s.find("3000")] = '4';
              return s;
          }},
-        {"grown", [](std::string s) { return s + "{}"; }},
+        {"grown", [](const std::string& s) { return s + "{}"; }},
         {"header lost", [](const std::string& s) { return s.substr(s.find('\n') + 1); }},
-        {"zeroed", [](std::string s) { return std::string(s.size(), '\0'); }},
-        {"plain JSON", [](std::string) { return std::string(R"({"int": {"generation": 9}})"); }},
+        {"zeroed", [](const std::string& s) { return std::string(s.size(), '\0'); }},
+        {"plain JSON", [](const std::string&) { return std::string(R"({"int": {"generation": 9}})"); }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);

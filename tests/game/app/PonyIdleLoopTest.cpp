@@ -57,6 +57,7 @@ int drawsSince(std::mt19937 from) {
 
 std::vector<std::string> idleNames(std::mt19937 from, int count) {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         names.push_back(idleAnimationName(static_cast<int>(from() % 5) + 1));
     }

@@ -167,7 +167,7 @@ TEST_F(SpotTheDifferenceTest, TheHintShowsTheLowestDifferenceLeft) {
     h.advance(1.0f);
     tapLayer(*scene->getUpperPanel(), scene->getHintBack()->getPosition());
     EXPECT_EQ(scene->getHintsLeft(), 0);
-    EXPECT_EQ(h.getHostCalls().size() >= 1, true);
+    EXPECT_FALSE(h.getHostCalls().empty());
 }
 
 TEST_F(SpotTheDifferenceTest, TheTimeBarRunsOutIntoTheFailedPopup) {

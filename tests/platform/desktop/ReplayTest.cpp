@@ -16,8 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,6 +60,7 @@ protected:
         fs::remove_all(data);
         arguments.insert(arguments.begin(), {PONY_CARE_RUNNER, "--headless", "--data-dir", data.string()});
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }

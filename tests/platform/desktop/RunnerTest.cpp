@@ -88,7 +88,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     std::string write(const std::string& name, const std::string& text) const {
-        const std::string path = (m_folder / name).string();
+        std::string path = (m_folder / name).string();
         std::ofstream(path) << text;
         return path;
     }
