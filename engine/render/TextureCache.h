@@ -42,6 +42,11 @@ public:
     // a budget of zero or less waits for every decode and uploads them all. True once none is left decoding.
     bool uploadDecoded(double budgetMs);
     size_t getDecodingCount() const { return m_decoding.size(); }
+    // Starts decoding pictures a later scene will ask for, so its change need not wait for them. Each is cached under
+    // its name and also under the path it was found at, the key by which sheets and skeletons ask for their pages.
+    // The textures come back for the caller to hold until that scene has taken them: the release after a scene
+    // change drops what only the cache holds, so one the scene never takes goes at the change after the hold ends.
+    std::vector<RefPtr<Texture2D>> preload(const std::vector<std::string>& fileNames, bool premultipliedFiles = false);
 
     // Registers a texture made elsewhere under a key.
     void addTexture(Texture2D* texture, const std::string& key);
