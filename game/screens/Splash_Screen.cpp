@@ -49,7 +49,7 @@ void Splash_Screen::buildContent() {
         [this](float) {
             eng::TextureCache* cache = eng::TextureCache::getInstance();
             m_homePictures = cache->preload(Main_Screen::getPictureFiles());
-            for (eng::RefPtr<eng::Texture2D>& texture : cache->preload(Main_Screen::getPremultipliedPictureFiles(), true)) {
+            for (auto& texture : cache->preload(Main_Screen::getPremultipliedPictureFiles(), true)) {
                 m_homePictures.push_back(std::move(texture));
             }
         },
