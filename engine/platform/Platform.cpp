@@ -40,7 +40,14 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
     platform->m_drawEvery = std::max(1, options.drawEvery);
     platform->m_framesSinceDrawn = platform->m_drawEvery - 1;
     Platform* self = platform.get();
-    Director::getInstance()->setSceneDrawer([self](Scene& scene) {
+    const bool waitForPictures = options.waitForPictures;
+    const double uploadBudgetMs = waitForPictures ? 0.0 : kUploadBudgetMs;
+    Director::getInstance()->setSceneDrawer([self, uploadBudgetMs](Scene& scene) {
+        // Pictures asked for ahead of the next scene go up while this one shows, so its change has less to wait for;
+        // while a change waits, its gate does the uploading.
+        if (!Director::getInstance()->isSceneChangePending()) {
+            TextureCache::getInstance()->uploadDecoded(uploadBudgetMs);
+        }
         if (!self->m_drawThisFrame) {
             return;
         }
@@ -62,10 +69,8 @@ std::unique_ptr<Platform> Platform::open(const Options& options) {
         malloc_trim(0);
 #endif
     });
-    const bool waitForPictures = options.waitForPictures;
-    Director::getInstance()->setSceneChangeGate([waitForPictures] {
-        return TextureCache::getInstance()->uploadDecoded(waitForPictures ? 0.0 : kUploadBudgetMs);
-    });
+    Director::getInstance()->setSceneChangeGate(
+        [uploadBudgetMs] { return TextureCache::getInstance()->uploadDecoded(uploadBudgetMs); });
     return platform;
 }
 

@@ -91,6 +91,21 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
     return texture;
 }
 
+std::vector<RefPtr<Texture2D>> TextureCache::preload(const std::vector<std::string>& fileNames,
+                                                    bool premultipliedFiles) {
+    std::vector<RefPtr<Texture2D>> textures;
+    textures.reserve(fileNames.size());
+    for (const std::string& fileName : fileNames) {
+        Texture2D* texture = addImage(fileName, premultipliedFiles);
+        const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
+        if (texture != m_placeholder.get() && !path.empty() && getTextureForKey(path) == nullptr) {
+            addTexture(texture, path);
+        }
+        textures.emplace_back(texture);
+    }
+    return textures;
+}
+
 Texture2D* TextureCache::startDecoding(const std::string& path, std::vector<uint8_t>& fileBytes,
                                        bool premultipliedFile) {
     const std::optional<ImageHeader> header = readImageHeader(fileBytes);

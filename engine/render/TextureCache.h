@@ -21,7 +21,7 @@ class WorkerPool;
 //
 // Image files are decoded off the game thread. addImage reads the file and its header (the size) at once and gives a
 // texture of that size whose pixels a worker decodes (see Texture2D::createDecoding); uploadDecoded() uploads
-// finished ones on the game thread. The director holds a scene change back until the next scene's textures are up
+// finished ones on the game thread, each frame a little (Platform). The director holds a scene change back until the next scene's textures are up
 // (Director::setSceneChangeGate, installed by Platform), so the old scene keeps drawing meanwhile; a decoding texture
 // drawn before that waits for its pixels, so every caller sees a whole texture. The workers only decode the bytes they are handed: nothing GL,
 // nothing of the cache's maps.
@@ -42,6 +42,11 @@ public:
     // a budget of zero or less waits for every decode and uploads them all. True once none is left decoding.
     bool uploadDecoded(double budgetMs);
     size_t getDecodingCount() const { return m_decoding.size(); }
+    // Starts decoding pictures a later scene will ask for, so its change need not wait for them. Each is cached under
+    // its name and also under the path it was found at, the key by which sheets and skeletons ask for their pages.
+    // The textures come back for the caller to hold until that scene has taken them: the release after a scene
+    // change drops what only the cache holds, so one the scene never takes goes at the change after the hold ends.
+    std::vector<RefPtr<Texture2D>> preload(const std::vector<std::string>& fileNames, bool premultipliedFiles = false);
 
     // Registers a texture made elsewhere under a key.
     void addTexture(Texture2D* texture, const std::string& key);

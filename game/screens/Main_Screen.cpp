@@ -61,6 +61,29 @@ eng::Scene* Main_Screen::createScene() {
     return Screen_Template::createScene<Main_Screen>();
 }
 
+const std::vector<std::string>& Main_Screen::getPictureFiles() {
+    static const std::vector<std::string> files{
+        // The sheets: the landscape's, the shared buttons', the login reward's.
+        "home_atlas.png", "common_buttons.png", "daily_reward_atlas.png",
+        "MS_Rainbow.png", "MS_Tree.png", "particle_sparkle.png", "particle_leaf.png",
+        // The login reward's popup, on the days it shows.
+        "Daily_Reward_Panel_popup.png", "particle_star.png",
+        // The more-games layer and the launch promotion.
+        "MA_BG.jpg", "MP_moreLabel.png", "MA_close.png", "MA_Banner_1.png", "MA_play.png", "MA_Banner_2.png",
+        "MA_Banner_3.png", "MP_FullAds_BG_1.png", "MP_FullAds_downlaod_1.png", "Transparent_Bg.png",
+        // The spin wheel and its video offer.
+        "SpinLadu.png", "SpinView_arrow.png", "SpinView_SpinBack.png", "SpinView_SpinLbl.png", "VideoAds_Icon.png",
+        "VideoAds_Close.png", "VideoAds_Panel.png", "VideoAds_Button.png", "SpiningWheel.png", "Spin_Ladoo.png"};
+    return files;
+}
+
+const std::vector<std::string>& Main_Screen::getPremultipliedPictureFiles() {
+    static const std::vector<std::string> files{
+        "Character_Anim_1.png",      "Character_Anim_2.png",        "Character_Anim_Parts.png",
+        "Character_Anim_Parts_2.png", "Character_Anim_Parts_3.png", "Tumbleberry_Tital.png"};
+    return files;
+}
+
 Main_Screen::Main_Screen() : Screen_Template({}) {}
 
 void Main_Screen::buildContent() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/app/Screen_Template.h"
 
@@ -28,6 +30,10 @@ class Touch;
 class Main_Screen final : public Screen_Template {
 public:
     static eng::Scene* createScene();
+    // The picture files it and the popups it makes load as it is built, for the splash to decode ahead: those stored
+    // as they are, and the skeleton pages stored premultiplied.
+    static const std::vector<std::string>& getPictureFiles();
+    static const std::vector<std::string>& getPremultipliedPictureFiles();
 
     Main_Screen();
 

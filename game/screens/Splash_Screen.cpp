@@ -5,6 +5,7 @@
 #include "engine/core/FadeTo.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/Globals.h"
 #include "game/screens/Main_Screen.h"
 
@@ -43,5 +44,15 @@ void Splash_Screen::buildContent() {
     if (isIphon5) {
         m_background->setScaleX(kBackgroundWidening);
     }
+    // Not while the splash is being built: its own change would wait for home's pictures.
+    scheduleOnce(
+        [this](float) {
+            eng::TextureCache* cache = eng::TextureCache::getInstance();
+            m_homePictures = cache->preload(Main_Screen::getPictureFiles());
+            for (auto& texture : cache->preload(Main_Screen::getPremultipliedPictureFiles(), true)) {
+                m_homePictures.push_back(std::move(texture));
+            }
+        },
+        0.0f, "Preload_Home");
     scheduleOnce([](float) { Replace_Scene(); }, kHandOverSeconds, "Replace_Scene");
 }

@@ -176,5 +176,28 @@ TEST_F(SceneTextureReleaseTest, ASheetServesSpritesAskedForByFileAndGoesWithTheL
     EXPECT_EQ(screenAt(100, 100), kBlue);
 }
 
+TEST_F(SceneTextureReleaseTest, APreloadedPictureIsTheOneTheNextSceneTakesAndOneItNeverTakesGoesAtTheChange) {
+    const std::string taken = picture("taken.png", kRed);
+    const std::string neverTaken = picture("never_taken.png", kGreen);
+    TextureCache& cache = *TextureCache::getInstance();
+    h.run(sceneOf({}));
+    std::vector<RefPtr<Texture2D>> held = cache.preload({taken, neverTaken});
+    ASSERT_EQ(held.size(), 2u);
+    const Texture2D* preloaded = held[0].get();
+    // Decoded and uploaded while the old scene shows, and kept across a frame that changes nothing.
+    h.frames(1);
+    EXPECT_EQ(cache.getDecodingCount(), 0u);
+    EXPECT_FALSE(preloaded->isDecoding());
+
+    Scene* next = sceneOf({taken});
+    EXPECT_EQ(cache.getDecodingCount(), 0u);
+    held.clear();
+    h.run(next);
+    h.frames(1);
+    EXPECT_EQ(cache.getTextureForKey(taken), preloaded);
+    EXPECT_FALSE(cached(neverTaken));
+    EXPECT_EQ(screenAt(100, 100), kRed);
+}
+
 }  // namespace
 }  // namespace eng::test

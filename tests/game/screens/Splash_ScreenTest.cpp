@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/Globals.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/Splash_Screen.h"
@@ -90,6 +92,30 @@ TEST_F(Splash_ScreenTest, TapsAndTheBackKeyChangeNothing) {
     runUntilHandOver();
     EXPECT_NEAR(h.getTime() - start, 6.2, 1.5 / 60.0);
     EXPECT_NE(mainLayer<Main_Screen>(h.getScene()), nullptr);
+}
+
+// Home made after the splash's first frames decodes nothing new, and every picture the splash decoded for it is one
+// home keeps once the splash and its hold are gone (the release after the change drops any other).
+TEST_F(Splash_ScreenTest, HomesPicturesAreDecodedWhileItShowsAndHomeTakesEveryOne) {
+    eng::TextureCache& cache = *eng::TextureCache::getInstance();
+    std::vector<std::string> files = Main_Screen::getPictureFiles();
+    files.insert(files.end(), Main_Screen::getPremultipliedPictureFiles().begin(),
+                 Main_Screen::getPremultipliedPictureFiles().end());
+    h.frames(2);
+    ASSERT_EQ(splash->getHomePictures().size(), files.size());
+    EXPECT_EQ(cache.getDecodingCount(), 0u);
+    std::vector<const eng::Texture2D*> preloaded;
+    for (const auto& texture : splash->getHomePictures()) {
+        preloaded.push_back(texture.get());
+    }
+
+    eng::Scene* home = Main_Screen::createScene();
+    EXPECT_EQ(cache.getDecodingCount(), 0u) << "home decoded a picture the splash did not";
+    h.run(home);
+    h.frames(1);
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(cache.getTextureForKey(files[i]), preloaded[i]) << files[i] << " is not one home uses";
+    }
 }
 
 }  // namespace
