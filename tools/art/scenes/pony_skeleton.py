@@ -1,5 +1,6 @@
 """The pony skeleton: "Character_Anim_1".."Character_Anim_4" (four colourings of one rig) and its ground shadow
-"Character_Anim_1_Shadow" (the same bones and animations, with a soft oval the scene tints).
+"Character_Anim_1_Shadow" (the same bones and animations, with a soft oval the scene tints), and the same rig drawn
+smaller for the scenes that show the pony large ("Character_Anim_Customer", "_Stable", "_Face"; see FITS).
 
 The pony faces left with the midpoint of its hooves at the skeleton's origin and stands about 700 points tall; the
 scenes show it at scales 0.1 (flying in the sky) to 1.5 (the make-up close-up). Its accessories, make-up, foam,
