@@ -366,8 +366,8 @@ TEST_F(LookStudioTest, TheMakeUpPonysEarsStayOffTheDoneButtonThroughEveryIdleAni
         h.advance(kEntrySeconds);
         eng::SkeletonAnimation* pony = studio->getPony();
         const eng::Rect done = screenBox(*studio->getDoneButton());
-        for (const std::string animation : {"Flay", "Animation_1", "Animation_2", "Animation_3", "Animation_4",
-                                            "Animation_5"}) {
+        for (const std::string animation :
+             {"Flay", "Animation_1", "Animation_2", "Animation_3", "Animation_4", "Animation_5"}) {
             const eng::SkeletonClip* clip = pony->findAnimation(animation);
             ASSERT_NE(clip, nullptr) << animation;
             pony->setAnimation(0, animation, false);
