@@ -44,6 +44,13 @@ eng::SkeletonAnimation* Pony_Skeleton(int dataNumber, int atlasNumber) {
     return eng::SkeletonAnimation::create(fileName(dataNumber, ".json"), fileName(atlasNumber, ".atlas"), 1.0f);
 }
 
+eng::SkeletonAnimation* FittedPonySkeleton(PonyFit fit, int atlasNumber) {
+    const char* data = fit == PonyFit::Customer ? "Character_Anim_Customer.json"
+                       : fit == PonyFit::Stable ? "Character_Anim_Stable.json"
+                                                : "Character_Anim_Face.json";
+    return eng::SkeletonAnimation::create(data, fileName(atlasNumber, ".atlas"), 1.0f);
+}
+
 eng::SkeletonAnimation* Pony_Shadow() {
     return eng::SkeletonAnimation::create("Character_Anim_1_Shadow.json", "Character_Anim_1_Shadow.atlas", 1.0f);
 }

@@ -20,6 +20,11 @@ class SkeletonAnimation;
 eng::SkeletonAnimation* Pony_Skeleton(int number);
 // Pony dataNumber's skeleton in pony atlasNumber's pictures (the home screen's second pony).
 eng::SkeletonAnimation* Pony_Skeleton(int dataNumber, int atlasNumber);
+// The same rig drawn smaller about a fixed point, for the scenes that show the pony large: "Character_Anim_<fit>.json"
+// in pony atlasNumber's pictures. Customer and Stable keep the hooves at the node's position; Face keeps the middle
+// of the face where the full-size pony has it, so the make-up close-up stays in its mirror.
+enum class PonyFit { Customer, Stable, Face };
+eng::SkeletonAnimation* FittedPonySkeleton(PonyFit fit, int atlasNumber);
 // The ground shadow ("Character_Anim_1_Shadow"): the pony's bones and animations with one soft white oval that the
 // scene tints with the node's colour. Added to the pony at z -1 and given the same animations.
 eng::SkeletonAnimation* Pony_Shadow();

@@ -167,7 +167,7 @@ void CakeMaking_View::buildScenery() {
     addChild(rainbow);
 
     for (int k = 1; k <= 4; ++k) {
-        eng::SkeletonAnimation* pony = Pony_Skeleton(k);
+        eng::SkeletonAnimation* pony = FittedPonySkeleton(PonyFit::Customer, k);
         pony->setPosition(kCustomerStart);
         Hide_Character_Slot(pony);
         addChild(pony);

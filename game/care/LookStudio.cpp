@@ -128,7 +128,8 @@ void LookStudio::buildContent() {
 }
 
 void LookStudio::buildPony() {
-    m_pony = Pony_Skeleton(Character_Selection);
+    m_pony = m_table.kind == LookKind::MakeUp ? FittedPonySkeleton(PonyFit::Face, Character_Selection)
+                                              : Pony_Skeleton(Character_Selection);
     m_pony->setPosition(toVec(m_table.ponyStart));
     m_pony->setScale(m_table.ponyScale);
     m_pony->setAnimation(0, m_table.ponyAnimation, true);

@@ -291,7 +291,7 @@ void Stable_Clean_View::buildFly(int j) {
 }
 
 void Stable_Clean_View::buildPony() {
-    m_pony = Pony_Skeleton(Character_Selection);
+    m_pony = FittedPonySkeleton(PonyFit::Stable, Character_Selection);
     m_pony->setPosition(kPonyStart);
     m_pony->setScale(kPonyScale);
     m_pony->setAnimation(0, "Walk_2", true);

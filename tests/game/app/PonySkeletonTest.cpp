@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "tests/support/Harness.h"
@@ -91,6 +92,42 @@ TEST_F(PonySkeletonTest, EveryPonyHasEverySlotAndAnimationTheScenesName) {
             EXPECT_EQ(animations[static_cast<size_t>(k)]->getName(), idleAnimationName(k));
             EXPECT_GT(idleAnimationWait(*pony, k), 1.0f);
             EXPECT_EQ(idleAnimationWait(*pony, k), animations[static_cast<size_t>(k)]->getDuration());
+        }
+    }
+    EXPECT_FALSE(m_harness.logContains("not drawn")) << "every attachment's picture is in its atlas";
+}
+
+TEST_F(PonySkeletonTest, AFittedPonyIsTheSameRigDrawnSmaller) {
+    eng::SkeletonAnimation* full = addPony();
+    const eng::Rect fullBox = full->getBoundingBox();
+    struct Case {
+        PonyFit fit;
+        int atlas;
+        bool aboutTheHooves;
+        float sceneScale;  // the node scale the scene gives it
+        float maxHeight;   // points of the 768-point scene it may stand
+    };
+    for (const Case c : {Case{PonyFit::Customer, 1, true, 1.0f, 480.0f}, Case{PonyFit::Customer, 4, true, 1.0f, 480.0f},
+                         Case{PonyFit::Stable, 1, true, 0.9f, 460.0f}, Case{PonyFit::Face, 1, false, 1.5f, 1000.0f}}) {
+        SCOPED_TRACE("fit " + std::to_string(static_cast<int>(c.fit)) + ", atlas " + std::to_string(c.atlas));
+        eng::SkeletonAnimation* pony = FittedPonySkeleton(c.fit, c.atlas);
+        m_scene->addChild(pony);
+        ASSERT_NE(pony->getSkeletonData(), nullptr);
+        for (const eng::Slot& slot : full->getSkeleton().getSlots()) {
+            EXPECT_NE(pony->findSlot(slot.getName()), nullptr) << slot.getName();
+        }
+        for (const std::string& name : kAnimations) {
+            ASSERT_NE(pony->findAnimation(name), nullptr) << name;
+            EXPECT_EQ(pony->findAnimation(name)->getDuration(), full->findAnimation(name)->getDuration()) << name;
+        }
+        const eng::Rect box = pony->getBoundingBox();
+        const float scale = box.size.height / fullBox.size.height;
+        EXPECT_LT(scale, 0.95f);
+        EXPECT_LE(box.size.height * c.sceneScale, c.maxHeight);
+        if (c.aboutTheHooves) {
+            EXPECT_NEAR(box.getMinX(), fullBox.getMinX() * scale, 1.0f);
+            EXPECT_NEAR(box.getMaxX(), fullBox.getMaxX() * scale, 1.0f);
+            EXPECT_NEAR(box.getMinY(), fullBox.getMinY() * scale, 1.0f);
         }
     }
     EXPECT_FALSE(m_harness.logContains("not drawn")) << "every attachment's picture is in its atlas";

@@ -4,13 +4,16 @@
 // two scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -332,6 +335,51 @@ TEST_F(LookStudioTest, TheDoneButtonKeepsClearOfTheSettingsGearOnEveryScreen) {
             ASSERT_NE(gear, nullptr);
             EXPECT_FALSE(screenBox(*studio->getDoneButton()).intersectsRect(screenBox(*gear)))
                 << "level " << level << (wide ? ", wide" : "");
+        }
+    }
+}
+
+// The picture of a region slot on the screen: the bounding box of its four corners.
+eng::Rect slotScreenBox(eng::SkeletonAnimation& pony, const std::string& name) {
+    const eng::Slot* slot = pony.findSlot(name);
+    if (slot == nullptr || slot->getAttachment() == nullptr ||
+        slot->getAttachment()->getType() != eng::AttachmentType::Region) {
+        return {};
+    }
+    float corners[8];
+    static_cast<const eng::RegionAttachment*>(slot->getAttachment())->computeWorldVertices(slot->getBone(), corners);
+    eng::Vec2 low = pony.convertToWorldSpace({corners[0], corners[1]});
+    eng::Vec2 high = low;
+    for (int i = 1; i < 4; ++i) {
+        const eng::Vec2 p = pony.convertToWorldSpace({corners[2 * i], corners[2 * i + 1]});
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+TEST_F(LookStudioTest, TheMakeUpPonysEarsStayOffTheDoneButtonThroughEveryIdleAnimation) {
+    for (const bool wide : {false, true}) {
+        isIphon5 = wide;
+        i5Width = wide ? 130.0f : 0.0f;
+        start<Makeup_View>(5);
+        h.advance(kEntrySeconds);
+        eng::SkeletonAnimation* pony = studio->getPony();
+        const eng::Rect done = screenBox(*studio->getDoneButton());
+        for (const std::string animation :
+             {"Flay", "Animation_1", "Animation_2", "Animation_3", "Animation_4", "Animation_5"}) {
+            const eng::SkeletonClip* clip = pony->findAnimation(animation);
+            ASSERT_NE(clip, nullptr) << animation;
+            pony->setAnimation(0, animation, false);
+            for (float t = 0.0f; t <= clip->getDuration(); t += 0.05f) {
+                h.advance(0.05f);
+                for (const char* ear : {"ear", "ear_far"}) {
+                    const eng::Rect box = slotScreenBox(*pony, ear);
+                    ASSERT_GT(box.size.height, 0.0f) << ear;
+                    EXPECT_FALSE(box.intersectsRect(done))
+                        << ear << " in " << animation << " at " << t << (wide ? " s, wide" : " s");
+                }
+            }
         }
     }
 }

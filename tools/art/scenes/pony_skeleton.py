@@ -1,5 +1,6 @@
 """The pony skeleton: "Character_Anim_1".."Character_Anim_4" (four colourings of one rig) and its ground shadow
-"Character_Anim_1_Shadow" (the same bones and animations, with a soft oval the scene tints).
+"Character_Anim_1_Shadow" (the same bones and animations, with a soft oval the scene tints), and the same rig drawn
+smaller for the scenes that show the pony large ("Character_Anim_Customer", "_Stable", "_Face"; see FITS).
 
 The pony faces left with the midpoint of its hooves at the skeleton's origin and stands about 700 points tall; the
 scenes show it at scales 0.1 (flying in the sky) to 1.5 (the make-up close-up). Its accessories, make-up, foam,
@@ -37,6 +38,17 @@ ON_EVERY_PAGE = frozenset(
     + ["spot_dust", "spot_dust_hair", "spot_foam", "spot_shampoo", "spot_water_drop"])
 
 EASE = spine.EASE_IN_OUT
+
+# The same rig drawn smaller for the scenes that show the pony large ("Character_Anim_<fit>.json", worn with any
+# pony's atlas): its root bone is scaled about a point of pony space that stays where it was. At full size the
+# cake's customer and the stable's pony stand about half the scene's height, and the make-up close-up lifts its
+# ears into the Done button when the idle animations raise the head: the close-up also bobs and hops lower, its
+# body's lifts kept to a quarter. (fit, scale, fixed point, share of the body's lifts)
+FITS = [
+    ("Customer", 0.66, (270.0, 520.0), 1.0),  # the hooves
+    ("Stable", 0.72, (270.0, 520.0), 1.0),
+    ("Face", 0.84, (430.0, 200.0), 0.25),     # the middle of the face, so the make-up stays in the mirror
+]
 
 
 def to_skeleton(px, py):
@@ -590,6 +602,23 @@ def rig(name, slots, spot_bones, picture_of):
     return sk
 
 
+def fitted(data, scale, fixed, lift):
+    """Skeleton data drawn at scale about the pony-space point fixed, by the root bone alone, with the body's
+    vertical moves times lift."""
+    fx, fy = to_skeleton(*fixed)
+    root = data["bones"][0]
+    if root["name"] != "root" or any(bone.get("parent") is None for bone in data["bones"][1:]):
+        raise ValueError("the fit scales the root bone, so every other bone needs a parent")
+    root.update({"x": round(fx * (1 - scale), 2), "y": round(fy * (1 - scale), 2), "scaleX": scale, "scaleY": scale})
+    for animation in data["animations"].values():
+        for key in animation.get("bones", {}).get("body", {}).get("translate", []):
+            key["y"] = round(key.get("y", 0) * lift, 2)
+    header = data["skeleton"]
+    for key in ("x", "y", "width", "height"):
+        header[key] = round(header[key] * scale, 2)
+    return data
+
+
 class Pictures:
     """Each picture drawn once: shared ones for every pony, the others once per pony."""
 
@@ -620,6 +649,10 @@ def build(out):
     on_every_page = [(a, p[0]) for a, p in pictures.shared.items() if a in ON_EVERY_PAGE]
     for page in shared_pages:
         out.png(page.file_name, page.surface)
+
+    for fit, scale, fixed, lift in FITS:
+        sk = rig(f"Character_Anim_{fit}", slots, spot_bones, lambda region: pictures.get(region, pony.LOOKS[0]))
+        out.text(f"Character_Anim_{fit}.json", json.dumps(fitted(sk.to_json(), scale, fixed, lift), indent=1) + "\n")
 
     for number, look in enumerate(pony.LOOKS, start=1):
         name = f"Character_Anim_{number}"
