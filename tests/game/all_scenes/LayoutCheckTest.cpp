@@ -85,21 +85,10 @@ const std::vector<Exception> kOnPurpose = {
 };
 
 // Findings in art that other branches are fitting now; emptied once they have landed.
-const std::vector<Exception> kFixesUnderWay = {
-    {"LevelMap*", Fault::TextCovered, "Level_No_*", "LS_Cloud_Popup.png",
-     "the caption clouds over the houses' number badges (branch art-map-home)"},
-};
+const std::vector<Exception> kFixesUnderWay = {};
 
 // Collisions found that nobody mends yet, each with what is wrong.
-const std::vector<Exception> kNotMendedYet = {
-    {"Home", Fault::OffScreen, "Spin", "",
-     "the spin wheel's button at the top left is wider than the room the squeezed home layer leaves it"},
-    {"JigsawLevel", Fault::OffScreen, "JP_Pictures_Btn.png", "",
-     "the jigsaw's pictures button pokes over the top left corner"},
-    {"MiniGameTile1", Fault::OffScreen, "JP_Pictures_Btn.png", "", "the same button in the jigsaw mini-game"},
-    {"LevelKind14", Fault::TappablesOverlap, "BSLS_Star_0.png", "BSLS_Star_0.png",
-     "the bubble level buttons' transparent margins overlap along the winding path"},
-};
+const std::vector<Exception> kNotMendedYet = {};
 
 struct Stop {
     std::string name;
