@@ -165,9 +165,13 @@ HOUSE_STYLES = {
 NARROW = {6: 200}
 RAISED = {13: 130, 14: 170}
 # Where a house's number badge sits, as shares of its cottage's width and height from the top left: on the wall at
-# the right, but for house 14, whose right side stands behind house 15, and house 15, whose wall at the right is
-# under the caption cloud of house 11.
-BADGE_AT = {14: (0.14, 0.52), 15: (0.86, 0.41)}
+# the right, unless it would be hidden there.
+BADGE_AT = {
+    10: (0.86, 0.72),  # below its caption cloud
+    13: (0.86, 0.72),  # below the highest the map scrolls to, which cuts the raised roof
+    14: (0.14, 0.52),  # on the left: its right side stands behind house 15
+    15: (0.86, 0.41),  # above the caption cloud of house 11
+}
 
 
 def house(number):
