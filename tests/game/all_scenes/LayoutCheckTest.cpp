@@ -177,18 +177,27 @@ std::vector<Stop> everyStop() {
         sceneStop("SpotTheDifferenceLevel", [] { return levelScene(11, &spot_the_difference::createScene); }));
     stops.push_back(sceneStop("BubbleLevel", [] { return levelScene(14, &GameScene::scene); }));
 
-    // The map dragged as far as it goes either way.
-    for (const float step : {-50.0f, 50.0f}) {
-        stops.push_back({step < 0 ? "LevelMap/DraggedLeft" : "LevelMap/DraggedRight", [step](eng::test::Harness& h) {
+    // The map dragged as far as it goes either way, along its bottom and along its top.
+    struct MapDrag {
+        const char* name;
+        eng::Vec2 from;
+        eng::Vec2 step;
+    };
+    for (const MapDrag& drag : {MapDrag{"LevelMap/DraggedLeft", {900, 400}, {-50, 0}},
+                                MapDrag{"LevelMap/DraggedRight", {100, 400}, {50, 0}},
+                                MapDrag{"LevelMap/DraggedDownLeft", {900, 700}, {-50, -30}},
+                                MapDrag{"LevelMap/DraggedDownRight", {100, 700}, {50, -30}}}) {
+        stops.push_back({drag.name, [drag](eng::test::Harness& h) {
                              h.run(Level_Screen::createScene());
                              h.advance(2.0f);
-                             const float from = step < 0 ? 900.0f : 100.0f;
-                             for (int drag = 0; drag < 3; ++drag) {
-                                 h.press(from, 400);
+                             for (int stroke = 0; stroke < 3; ++stroke) {
+                                 h.press(drag.from.x, drag.from.y);
                                  for (int k = 1; k <= 16; ++k) {
-                                     h.move(from + step * static_cast<float>(k), 400);
+                                     const eng::Vec2 at = drag.from + drag.step * static_cast<float>(k);
+                                     h.move(at.x, at.y);
                                  }
-                                 h.release(from + step * 16.0f, 400);
+                                 const eng::Vec2 end = drag.from + drag.step * 16.0f;
+                                 h.release(end.x, end.y);
                              }
                          }});
     }
