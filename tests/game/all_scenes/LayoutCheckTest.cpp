@@ -183,10 +183,13 @@ std::vector<Stop> everyStop() {
         eng::Vec2 from;
         eng::Vec2 step;
     };
-    for (const MapDrag& drag : {MapDrag{"LevelMap/DraggedLeft", {900, 400}, {-50, 0}},
-                                MapDrag{"LevelMap/DraggedRight", {100, 400}, {50, 0}},
-                                MapDrag{"LevelMap/DraggedDownLeft", {900, 700}, {-50, -30}},
-                                MapDrag{"LevelMap/DraggedDownRight", {100, 700}, {50, -30}}}) {
+    const std::vector<MapDrag> drags = {
+        {"LevelMap/DraggedLeft", {900, 400}, {-50, 0}},
+        {"LevelMap/DraggedRight", {100, 400}, {50, 0}},
+        {"LevelMap/DraggedDownLeft", {900, 700}, {-50, -30}},
+        {"LevelMap/DraggedDownRight", {100, 700}, {50, -30}},
+    };
+    for (const MapDrag& drag : drags) {
         stops.push_back({drag.name, [drag](eng::test::Harness& h) {
                              h.run(Level_Screen::createScene());
                              h.advance(2.0f);
