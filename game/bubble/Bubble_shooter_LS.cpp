@@ -26,8 +26,8 @@ constexpr eng::Vec2 kButtonPoints[Bubble_shooter_LS::kLevels] = {
     {81.0f, 300.0f},  {182.0f, 357.0f}, {266.0f, 425.0f}, {381.0f, 476.0f}, {543.0f, 457.0f},
     {635.0f, 380.0f}, {744.0f, 309.0f}, {861.0f, 303.0f}, {919.0f, 400.0f}, {955.0f, 500.0f},
 };
-// In a button's own units.
-constexpr eng::Vec2 kStarPoints[Bubble_shooter_LS::kMaxStars] = {{18.0f, 20.0f}, {46.0f, 12.0f}, {74.0f, 20.0f}};
+// From the middle of a button's bottom edge, in its own units.
+constexpr eng::Vec2 kStarPoints[Bubble_shooter_LS::kMaxStars] = {{-28.0f, 20.0f}, {0.0f, 12.0f}, {28.0f, 20.0f}};
 constexpr float kNumberRise = 20.0f;
 constexpr float kNumberSize = 35.0f;
 
@@ -111,7 +111,7 @@ void Bubble_shooter_LS::addLevelButton(int level) {
     button->addChild(number);
     for (int star = 1; star <= kMaxStars; ++star) {
         eng::Sprite* sprite = eng::Sprite::create("BSLS_Star.png");
-        sprite->setPosition(kStarPoints[star - 1]);
+        sprite->setPosition(kStarPoints[star - 1] + eng::Vec2(size.width / 2.0f, 0.0f));
         sprite->setTag(star);
         sprite->setScale(0.0f);
         sprite->setVisible(false);

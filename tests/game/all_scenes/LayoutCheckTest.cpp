@@ -85,21 +85,10 @@ const std::vector<Exception> kOnPurpose = {
 };
 
 // Findings in art that other branches are fitting now; emptied once they have landed.
-const std::vector<Exception> kFixesUnderWay = {
-    {"LevelMap*", Fault::TextCovered, "Level_No_*", "LS_Cloud_Popup.png",
-     "the caption clouds over the houses' number badges (branch art-map-home)"},
-};
+const std::vector<Exception> kFixesUnderWay = {};
 
 // Collisions found that nobody mends yet, each with what is wrong.
-const std::vector<Exception> kNotMendedYet = {
-    {"Home", Fault::OffScreen, "Spin", "",
-     "the spin wheel's button at the top left is wider than the room the squeezed home layer leaves it"},
-    {"JigsawLevel", Fault::OffScreen, "JP_Pictures_Btn.png", "",
-     "the jigsaw's pictures button pokes over the top left corner"},
-    {"MiniGameTile1", Fault::OffScreen, "JP_Pictures_Btn.png", "", "the same button in the jigsaw mini-game"},
-    {"LevelKind14", Fault::TappablesOverlap, "BSLS_Star_0.png", "BSLS_Star_0.png",
-     "the bubble level buttons' transparent margins overlap along the winding path"},
-};
+const std::vector<Exception> kNotMendedYet = {};
 
 struct Stop {
     std::string name;
@@ -188,18 +177,30 @@ std::vector<Stop> everyStop() {
         sceneStop("SpotTheDifferenceLevel", [] { return levelScene(11, &spot_the_difference::createScene); }));
     stops.push_back(sceneStop("BubbleLevel", [] { return levelScene(14, &GameScene::scene); }));
 
-    // The map dragged as far as it goes either way.
-    for (const float step : {-50.0f, 50.0f}) {
-        stops.push_back({step < 0 ? "LevelMap/DraggedLeft" : "LevelMap/DraggedRight", [step](eng::test::Harness& h) {
+    // The map dragged as far as it goes either way, along its bottom and along its top.
+    struct MapDrag {
+        const char* name;
+        eng::Vec2 from;
+        eng::Vec2 step;
+    };
+    const std::vector<MapDrag> drags = {
+        {"LevelMap/DraggedLeft", {900, 400}, {-50, 0}},
+        {"LevelMap/DraggedRight", {100, 400}, {50, 0}},
+        {"LevelMap/DraggedDownLeft", {900, 700}, {-50, -30}},
+        {"LevelMap/DraggedDownRight", {100, 700}, {50, -30}},
+    };
+    for (const MapDrag& drag : drags) {
+        stops.push_back({drag.name, [drag](eng::test::Harness& h) {
                              h.run(Level_Screen::createScene());
                              h.advance(2.0f);
-                             const float from = step < 0 ? 900.0f : 100.0f;
-                             for (int drag = 0; drag < 3; ++drag) {
-                                 h.press(from, 400);
+                             for (int stroke = 0; stroke < 3; ++stroke) {
+                                 h.press(drag.from.x, drag.from.y);
                                  for (int k = 1; k <= 16; ++k) {
-                                     h.move(from + step * static_cast<float>(k), 400);
+                                     const eng::Vec2 at = drag.from + drag.step * static_cast<float>(k);
+                                     h.move(at.x, at.y);
                                  }
-                                 h.release(from + step * 16.0f, 400);
+                                 const eng::Vec2 end = drag.from + drag.step * 16.0f;
+                                 h.release(end.x, end.y);
                              }
                          }});
     }

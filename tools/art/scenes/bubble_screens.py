@@ -33,7 +33,9 @@ WATER_W, WATER_H = 320, 220
 # Where the level screen puts its ten level bubbles, in design points.
 BUTTON_POINTS = [(81, 300), (182, 357), (266, 425), (381, 476), (543, 457), (635, 380), (744, 309), (861, 303),
                  (919, 400), (955, 500)]
-BUTTON_W, BUTTON_H = 92, 110
+# A level bubble is no wider and no taller than the closest neighbours along the winding path leave it (buttons 2
+# and 3 stand 84 points apart, buttons 8 and 9 stand 97 points apart), so no two buttons overlap.
+BUTTON_W, BUTTON_H = 82, 96
 STAR = 28
 
 PANEL_W, PANEL_H = 680, 800
@@ -144,15 +146,16 @@ def pond_water():
 def level_bubble(colour, rim):
     surface, ctx = shapes.canvas(BUTTON_W, BUTTON_H)
     # The plate at the foot that holds the stars (their centres at 12..20 above the bottom edge).
-    shapes.rounded_rect(ctx, 3, 78, BUTTON_W - 6, 29, 14)
+    shapes.rounded_rect(ctx, 3, BUTTON_H - 30, BUTTON_W - 6, 27, 13)
     shapes.paint(ctx, rim, width=2.5)
-    c = BUTTON_W / 2.0
-    shapes.circle(ctx, c, 41, 38)
+    # The bubble, a little below the level's number (the scene raises it 20 points above the middle).
+    c, cy = BUTTON_W / 2.0, 35
+    shapes.circle(ctx, c, cy, 33)
     shapes.paint(ctx, colour, width=3)
-    shapes.circle(ctx, c, 41, 30)
+    shapes.circle(ctx, c, cy, 26)
     shapes.flat(ctx, palette.lighter(colour, 0.3), 0.4)
     ctx.new_path()
-    ctx.arc(c, 41, 31, math.radians(200), math.radians(250))
+    ctx.arc(c, cy, 27, math.radians(200), math.radians(250))
     ctx.set_source_rgba(1, 1, 1, 0.85)
     ctx.set_line_width(5)
     ctx.stroke()

@@ -148,14 +148,15 @@ def ray():
 
 
 def spin_tab():
-    """A tab that sticks out from the left edge: only its right part shows, with the wheel icon at (32, 32)
-    from its bottom left (the scene adds the turning wheel there) and a star above."""
-    surface, ctx = shapes.canvas(90, 112)
-    shapes.rounded_rect(ctx, -40, 4, 126, 104, 30)
+    """A tab that comes out of the left edge: the picture is only the part that shows, no wider than the room
+    between the squeezed home layer's left edge and where the scene puts the tab's right side (78 points), with the
+    wheel icon at (32, 32) from its bottom left (the scene adds the turning wheel there) and a star above."""
+    surface, ctx = shapes.canvas(76, 112)
+    shapes.rounded_rect(ctx, -40, 4, 112, 104, 30)
     shapes.paint(ctx, palette.ORANGE, width=3)
     shapes.circle(ctx, 32, 112 - 32, 30)
     shapes.flat(ctx, palette.lighter(palette.ORANGE, 0.45))
-    shapes.star(ctx, 60, 28, 16, 8)
+    shapes.star(ctx, 52, 28, 16, 8)
     shapes.paint(ctx, palette.BUTTER, width=2)
     return surface
 

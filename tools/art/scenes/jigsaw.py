@@ -629,9 +629,13 @@ def level_screen_background():
 
 
 def pictures_button():
-    """The finish control: a round button with a little framed picture, back to the picture screen."""
-    surface = ui.round_button(100, palette.SKY_DEEP)
+    """The finish control: a round button with a little framed picture, back to the picture screen. The scene
+    centres it 45 points in from the left and 47 down from the top, so it is 86 points across to stay within the
+    screen."""
+    size = 86
+    surface = ui.round_button(size, palette.SKY_DEEP)
     ctx = cairo.Context(surface)
+    ctx.scale(size / 100.0, size / 100.0)
     shapes.rounded_rect(ctx, 26, 30, 48, 38, 6)
     shapes.paint(ctx, palette.WHITE, outline=palette.outline_of(palette.SKY_DEEP), width=2.5, gloss=False)
     ctx.new_path()

@@ -164,6 +164,14 @@ HOUSE_STYLES = {
 # the right), or raised on a grassy hill (its caption in front of the hill), by this many points.
 NARROW = {6: 200}
 RAISED = {13: 130, 14: 170}
+# Where a house's number badge sits, as shares of its cottage's width and height from the top left: on the wall at
+# the right, unless it would be hidden there.
+BADGE_AT = {
+    10: (0.86, 0.72),  # below its caption cloud
+    13: (0.86, 0.72),  # below the highest the map scrolls to, which cuts the raised roof
+    14: (0.14, 0.52),  # on the left: its right side stands behind house 15
+    15: (0.86, 0.41),  # above the caption cloud of house 11
+}
 
 
 def house(number):
@@ -183,7 +191,8 @@ def _house(number):
         _hill(ctx, width, height + lift, lift + 16, random.Random(50 + number))
     ctx.set_source_surface(cottage, 0, 0)
     ctx.paint()
-    ctx.set_source_surface(badge, cottage_w * 0.86 - badge.get_width() / 2, height * 0.52 - badge.get_height() / 2)
+    across, down = BADGE_AT.get(number, (0.86, 0.52))
+    ctx.set_source_surface(badge, cottage_w * across - badge.get_width() / 2, height * down - badge.get_height() / 2)
     ctx.paint()
     if number == 3:
         _fountain(ctx, 170, height - 4)
