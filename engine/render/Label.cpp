@@ -18,6 +18,14 @@ namespace eng {
 
 namespace {
 
+Rect quadBounds(const Quad& quad) {
+    const float minX = std::min({quad.topLeft.x, quad.bottomLeft.x, quad.topRight.x, quad.bottomRight.x});
+    const float maxX = std::max({quad.topLeft.x, quad.bottomLeft.x, quad.topRight.x, quad.bottomRight.x});
+    const float minY = std::min({quad.topLeft.y, quad.bottomLeft.y, quad.topRight.y, quad.bottomRight.y});
+    const float maxY = std::max({quad.topLeft.y, quad.bottomLeft.y, quad.topRight.y, quad.bottomRight.y});
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 bool isLayoutOnly(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n';
 }
@@ -509,18 +517,22 @@ void Label::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
         corner(quad.bottomRight, box.getMaxX(), box.getMinY(), u1, v1);
         return quad;
     };
+    // A label parked off the screen (a popup's, waiting to slide in) costs no draw call.
+    auto add = [&](Texture2D& texture, const Quad& quad) {
+        if (!renderer.isCollectingForScreen() || quadBounds(quad).intersectsRect(renderer.getScreenRect())) {
+            renderer.addQuad(DrawState{&texture, getGLProgramState(), getBlendFunc()}, getGlobalZOrder(), quad);
+        }
+    };
     if (!m_tiles.empty()) {
         for (const Tile& tile : m_tiles) {
             const Rect all(Vec2::ZERO, tile.texture->getContentSizeInPixels());
-            renderer.addQuad(DrawState{tile.texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
-                             quadFor(tile.box, all, *tile.texture));
+            add(*tile.texture, quadFor(tile.box, all, *tile.texture));
         }
         return;
     }
     for (const Letter& letter : m_letters) {
         if (letter.visible && letter.texture != nullptr) {
-            renderer.addQuad(DrawState{letter.texture, getGLProgramState(), getBlendFunc()}, getGlobalZOrder(),
-                             quadFor(letter.box, letter.rectPx, *letter.texture));
+            add(*letter.texture, quadFor(letter.box, letter.rectPx, *letter.texture));
         }
     }
 }

@@ -81,6 +81,16 @@ void ProgressTimer::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
     if (!m_sprite || m_sprite->getTexture() == nullptr || m_percentage <= 0.0f) {
         return;
     }
+    // What it draws stays within its sprite's rectangle: one parked off the screen costs no draw call.
+    if (renderer.isCollectingForScreen()) {
+        const Quad& whole = m_sprite->getLocalQuad();
+        const Vec2 low(std::min(whole.bottomLeft.x, whole.topRight.x), std::min(whole.bottomLeft.y, whole.topRight.y));
+        const Vec2 high(std::max(whole.bottomLeft.x, whole.topRight.x), std::max(whole.bottomLeft.y, whole.topRight.y));
+        const Rect local(low.x, low.y, high.x - low.x, high.y - low.y);
+        if (!transform.transformRect(local).intersectsRect(renderer.getScreenRect())) {
+            return;
+        }
+    }
     const Color3B own = getDisplayedColor();
     const Color3B image = m_sprite->getDisplayedColor();
     const unsigned opacity = getDisplayedOpacity() * m_sprite->getDisplayedOpacity() / 255;

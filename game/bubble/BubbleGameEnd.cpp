@@ -63,9 +63,10 @@ void BubbleGame::setStarValue(int target, int newScore) {
 }
 
 void BubbleGame::showGetScoreLabelTTF(int points, eng::Vec2 pos) {
-    eng::Label* label = eng::Label::createWithTTF(std::to_string(points), fontList, 24.0f * fScaleX,
-                                                  {100.0f, 30.0f * fScaleX}, eng::TextHAlignment::Center,
-                                                  eng::TextVAlignment::Center);
+    // The digits of fontList at size 24 from one page: a whole board popping at once draws its points in one call,
+    // where a label of its own each would take one call per ball.
+    eng::Label* label = eng::Label::createWithBMFont("points.fnt", std::to_string(points), eng::TextHAlignment::Center);
+    label->setScale(fScaleX);
     label->setPosition(pos);
     addChild(label, 1);
     label->runAction(eng::Sequence::create(

@@ -1,6 +1,7 @@
 // What the visit keeps between frames and what it leaves out: the kept transform follows every change that moves a
-// node, a sprite outside the screen or transparent under a blend that adds nothing is not drawn (but still is into
-// a render texture, and its children still are), and the fill counter measures what was drawn.
+// node, a sprite, label or progress display outside the screen or a sprite transparent under a blend that adds nothing
+// is not drawn (but still is into a render texture, and its children still are), and the fill counter measures what
+// was drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Label.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -118,6 +121,42 @@ TEST_F(VisitCacheRenderTest, WhatCannotShowOnTheScreenIsLeftOutButStillDrawsOffS
     outside->setPositionX(10.0f);
     drawFrame();
     EXPECT_EQ(screenAt(5, 384), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(VisitCacheRenderTest, LabelsAndProgressDisplaysParkedOffTheScreenAreLeftOut) {
+    struct ParkedCase {
+        const char* name;
+        std::function<Node*()> make;
+    };
+    const ParkedCase cases[] = {
+        {"TrueType label",
+         [] { return Label::createWithTTF("Wait", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30.0f); }},
+        {"bar", [this] {
+             ProgressTimer* bar = ProgressTimer::create(solidSprite(Vec2::ZERO));
+             bar->setType(ProgressTimer::Type::Bar);
+             bar->setPercentage(100.0f);
+             return bar;
+         }},
+        {"radial", [this] {
+             ProgressTimer* radial = ProgressTimer::create(solidSprite(Vec2::ZERO));
+             radial->setPercentage(60.0f);
+             return radial;
+         }},
+    };
+    for (const ParkedCase& c : cases) {
+        Node* node = c.make();
+        // Above the screen, as a popup's display waits to slide in, and turned: its box still counts.
+        node->setPosition(500.0f, 768.0f + 60.0f);
+        node->setRotation(30.0f);
+        scene().addChild(node);
+        drawFrame();
+        EXPECT_EQ(Renderer::getInstance()->getDrawCallsLastFrame(), 0u) << c.name;
+        // Slid in, it draws.
+        node->setPositionY(384.0f);
+        drawFrame();
+        EXPECT_EQ(Renderer::getInstance()->getDrawCallsLastFrame(), 1u) << c.name;
+        scene().removeAllChildren();
+    }
 }
 
 TEST_F(VisitCacheRenderTest, ATransparentSpriteIsLeftOutOnlyWhereItsBlendAddsNothing) {

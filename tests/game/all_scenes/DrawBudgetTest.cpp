@@ -24,13 +24,10 @@ struct Budget {
     double fillScreens = kFillBudget;
 };
 
-// Scenes not named here are held to the budget itself. Above it still: the four ponies of memory match, and the
-// popups' full-screen dimmers at rest: the spin wheel's over the login reward's panel on the home screen (which dims
-// the screen once for both).
+// Scenes not named here are held to the budget itself. Above it still: the popups' full-screen dimmer at rest on the
+// home screen, the spin wheel's over the login reward's panel (which dims the screen once for both).
 const std::map<std::string, Budget> kBudgets = {
     {"Home", {kDrawCallBudget, 4.7}},
-    {"LevelKind4", {46, kFillBudget}},
-    {"MiniGameTile2", {46, kFillBudget}},
     {"MiniGameTile9", {30, kFillBudget}},
 };
 

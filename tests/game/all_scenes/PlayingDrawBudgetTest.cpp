@@ -1,13 +1,12 @@
 // Draw calls while a child plays: every scene, and the bubble shooter's level game, played for a while by a seeded
 // player that taps what it sees and now and then drags one thing onto another (which is how the care and puzzle
 // games are played, and a tap above the cannon shoots). The most draw calls of any frame are held to 60, 30 in the
-// bubble games; the scenes above that today are held to their figure, so they can only come down.
+// bubble games.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -35,17 +34,6 @@ constexpr int kDragSteps = 8;
 // What a child aims at: not the backgrounds, not specks.
 constexpr float kSmallestTarget = 20.0f;
 constexpr float kLargestTarget = 500.0f;
-
-// Above the budget today, with the most draw calls seen while playing: the scenes whose pony skeleton alternates
-// between its coat page and the shared parts page (the map, the stable, memory, the cake), the hidden-object and
-// spot-the-difference screens with their separate pictures, and the bubble games' labels and items between the
-// balls. The figures of one scene differ by a call or three from run to run, which kRunToRunSpread allows.
-constexpr unsigned kRunToRunSpread = 3;
-const std::map<std::string, unsigned> kAboveBudget = {
-    {"LevelMap", 80},      {"LevelKind1", 61},    {"LevelKind4", 68},    {"LevelKind6", 80},
-    {"LevelKind9", 84},    {"LevelKind11", 81},   {"LevelKind15", 77},   {"MiniGameTile2", 68},
-    {"MiniGameTile3", 64}, {"MiniGameTile5", 84}, {"MiniGameTile9", 31}, {"BubbleLevelGame", 46},
-};
 
 struct PlayedScene {
     std::string name;
@@ -168,11 +156,9 @@ TEST_P(PlayingDrawBudget, MostDrawCallsOfAFrameStayWithinTheBudget) {
         }
         pause(uniform(kPauseLowFrames, kPauseHighFrames));
     }
-    const auto above = kAboveBudget.find(GetParam().name);
-    const unsigned budget = above == kAboveBudget.end() ? GetParam().budget : above->second + kRunToRunSpread;
     RecordProperty("most_draw_calls", static_cast<int>(m_most));
     std::printf("%s: at most %u draw calls a frame while playing\n", GetParam().name.c_str(), m_most);
-    EXPECT_LE(m_most, budget);
+    EXPECT_LE(m_most, GetParam().budget);
     EXPECT_GT(m_most, 0u) << "nothing was drawn while playing";
 }
 

@@ -1,7 +1,7 @@
 """The bubble shooter's playing field: the underwater background, the info pad with its cat, coin and score parts,
 the stars, the item pads with their lock and check mark, the bar the board hangs from, the warning line, the cannon
 with its turning swap arrow, the wood bases, the shop and power buttons, the aim dots, the ready and praise words,
-and the three bitmap fonts of the counters.
+and the bitmap fonts of the counters and of the points that rise from popped balls.
 
 The scene layer is turned by -90 degrees and shows layer x 128..896 and y -256..1024, so the background is 1024 x
 1344 at scale 1 around (512, 384). Most pictures are scaled by fScaleX (1024 / 650, about 1.575) in the scene, so
@@ -243,3 +243,5 @@ def build(out):
     bmfont.write(out, "gold.fnt", "PoetsenOne_Regular.ttf", 40, bmfont.DIGITS, palette.GOLD)
     bmfont.write(out, "white.fnt", "PoetsenOne_Regular.ttf", 30, bmfont.DIGITS, palette.WHITE)
     bmfont.write(out, "score_font.fnt", "PoetsenOne_Regular.ttf", 24, "x " + bmfont.DIGITS, palette.BUTTER)
+    # Plain white in the points' own font: a whole board popping at once then draws its points from one page.
+    bmfont.write(out, "points.fnt", "bauhaus 93.ttf", 24, bmfont.DIGITS, palette.WHITE, outline_width=0, shadow=False)
