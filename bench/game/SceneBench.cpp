@@ -43,7 +43,10 @@ void BM_Scene(benchmark::State& state, const bench::SceneEntry& scene) {
     for (auto _ : state) {
         state.SetIterationTime(session.frame() / 1000.0);
     }
-    const eng::Renderer& renderer = *eng::Renderer::getInstance();
+    // The fill is counted on one more frame, outside the timed ones, as the game itself never counts it.
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    renderer.setFillCounting(true);
+    session.frame();
     state.counters["draw_calls"] = renderer.getDrawCallsLastFrame();
     state.counters["fill_screens"] = renderer.getPixelsFilledLastFrame() / kScreenPixels;
     state.counters["texture_MiB"] = static_cast<double>(eng::Texture2D::getLiveBytes()) / kMiB;

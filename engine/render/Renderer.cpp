@@ -431,7 +431,9 @@ void Renderer::flushBatch() {
         Device::setBlend(static_cast<uint32_t>(batch.state.blend.src), static_cast<uint32_t>(batch.state.blend.dst));
         Device::drawTriangles(batch.vertexData(), batch.vertexCount(), batch.indexData(), batch.indexCount());
         ++m_drawCallsTotal;
-        m_pixelsFilledTotal += filledPixels(batch, projection);
+        if (m_countingFill) {
+            m_pixelsFilledTotal += filledPixels(batch, projection);
+        }
     }
     batch.runVertices = nullptr;
     batch.runIndices = nullptr;

@@ -93,7 +93,10 @@ public:
     unsigned long getDrawCallsTotal() const { return m_drawCallsTotal; }
     // Pixels filled: the area of every drawn triangle in pixels of its target, the part inside the target (and its
     // clip rectangle) only; overlapping triangles each count. Off-screen targets count in the total, and in the
-    // frame's figure when they are drawn within renderScene.
+    // frame's figure when they are drawn within renderScene. Counted only while fill counting is on (off by default:
+    // it costs a pass over every vertex drawn, which the game itself never needs).
+    void setFillCounting(bool on) { m_countingFill = on; }
+    bool isFillCounting() const { return m_countingFill; }
     double getPixelsFilledLastFrame() const { return m_pixelsFilledLastFrame; }
     double getPixelsFilledTotal() const { return m_pixelsFilledTotal; }
     // Pixels cleared, of the screen and of render targets, since the start (or the last reset).
@@ -146,6 +149,7 @@ private:
     Color4F m_clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     uint32_t m_screenFramebuffer = 0;
     bool m_visitingScreen = false;
+    bool m_countingFill = false;
     std::vector<Vec2> m_fillCorners;
     unsigned m_drawCallsLastFrame = 0;
     unsigned long m_drawCallsTotal = 0;

@@ -29,6 +29,11 @@ public:
 
 class VisitCacheRenderTest : public RenderFixture {
 protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        Renderer::getInstance()->setFillCounting(true);
+    }
+
     Sprite* solidSprite(const Vec2& position) {
         Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(solidImage(40, 40, {255, 255, 255, 255})));
         sprite->setPosition(position);

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(DrawBudgetTest, EverySceneAtRestStaysWithinItsDrawCallsAndFill) {
     ASSERT_TRUE(h.launch(game));
-    const eng::Renderer& renderer = *eng::Renderer::getInstance();
+    eng::Renderer& renderer = *eng::Renderer::getInstance();
+    renderer.setFillCounting(true);
     for (const all_scenes::SceneEntry& scene : all_scenes::everyScene()) {
         h.run(scene.make());
         h.advance(2.0f);

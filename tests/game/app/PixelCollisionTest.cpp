@@ -248,6 +248,7 @@ TEST_F(PixelCollisionTest, ATestClearsAndDrawsOnlyTheRectangleItReads) {
     h.frames(1);
     PixelCollision* test = PixelCollision::getInstance();
     eng::Renderer& renderer = *eng::Renderer::getInstance();
+    renderer.setFillCounting(true);
     auto cleared = [&renderer](const std::function<bool()>& run, bool& answer) {
         const double before = renderer.getPixelsClearedTotal();
         const double filledBefore = renderer.getPixelsFilledTotal();
