@@ -34,9 +34,9 @@ Layer* runSceneWithNodes(int count) {
 void BM_FrameWithTenThousandSequences(benchmark::State& state) {
     Layer* layer = runSceneWithNodes(kNodes);
     for (Node* node : layer->getChildren()) {
-        node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.3f, 1.5f),
-                                                               RotateBy::create(0.4f, 90.0f), FadeTo::create(0.2f, 100),
-                                                               MoveBy::create(0.5f, {-10, 0}), DelayTime::create(0.1f))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(0.3f, 1.5f), RotateBy::create(0.4f, 90.0f),
+                             FadeTo::create(0.2f, 100), MoveBy::create(0.5f, {-10, 0}), DelayTime::create(0.1f))));
     }
     Director* director = Director::getInstance();
     for (auto _ : state) director->mainLoop(kFrame);

@@ -25,11 +25,11 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/app/MiniGameTiles.h"
 #include "game/screens/ScreenRoutes.h"
 #include "game/screens/Splash_Screen.h"
 #include "platform/desktop/DesktopHost.h"
@@ -104,7 +104,8 @@ GameSession::GameSession() {
     eng::seedRandom(kSeed);
     std::srand(kSeed);
     const std::int64_t start = eng::Calendar::localNoon(kStartDate);
-    eng::Calendar::setClock([start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
+    eng::Calendar::setClock(
+        [start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
     eng::MessageBox::setRecorder([](const std::string&, const std::string&) {});
     eng::UrlOpener::setRecorder([](const std::string&) {});
 
@@ -194,8 +195,12 @@ void GameSession::advance(float seconds) {
     for (int i = 0; i < count; ++i) frame();
 }
 
-long GameSession::residentBytes() { return statusKilobytes("VmRSS:") * 1024; }
+long GameSession::residentBytes() {
+    return statusKilobytes("VmRSS:") * 1024;
+}
 
-long GameSession::peakResidentBytes() { return statusKilobytes("VmHWM:") * 1024; }
+long GameSession::peakResidentBytes() {
+    return statusKilobytes("VmHWM:") * 1024;
+}
 
 }  // namespace bench

@@ -36,8 +36,8 @@ void BM_Scene(benchmark::State& state, const bench::SceneEntry& scene) {
     for (int i = 0; i < kFramesAfterChange; ++i) {
         const auto start = std::chrono::steady_clock::now();
         worstCpu = std::max(worstCpu, session.frame());
-        worstWall = std::max(worstWall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                                  start).count());
+        worstWall = std::max(
+            worstWall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     session.advance(kSettleSeconds);
     for (auto _ : state) {

@@ -78,7 +78,8 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
         eng::Sprite* sprite = eng::Sprite::createWithTexture(
             page, eng::Rect(32.0f * (static_cast<int>(cell) % 4), 32.0f * (static_cast<int>(cell) / 4), 32.0f, 32.0f));
         sprite->setPosition(static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f);
-        sprite->setColor(eng::Color3B(static_cast<std::uint8_t>(i % 256), 200, static_cast<std::uint8_t>(255 - i % 256)));
+        sprite->setColor(
+            eng::Color3B(static_cast<std::uint8_t>(i % 256), 200, static_cast<std::uint8_t>(255 - i % 256)));
         sprite->setOpacity(static_cast<std::uint8_t>(128 + i % 128));
         sprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.0f, 360.0f)));
         sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(

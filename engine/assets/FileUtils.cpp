@@ -144,7 +144,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return {};
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
 void FileUtils::reportUnreadable(const std::string& filename, const char* why) const {
     std::lock_guard<std::mutex> lock(m_mutex);

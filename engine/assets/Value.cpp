@@ -43,9 +43,13 @@ Value::Value(std::string value) : m_storage(std::move(value)) {}
 Value::Value(ValueVector value) : m_storage(std::make_unique<ValueVector>(std::move(value))) {}
 Value::Value(ValueMap value) : m_storage(std::make_unique<ValueMap>(std::move(value))) {}
 
-Value::Value(const Value& other) { *this = other; }
+Value::Value(const Value& other) {
+    *this = other;
+}
 
-Value::Value(Value&& other) noexcept : m_storage(std::move(other.m_storage)) { other.m_storage = std::monostate(); }
+Value::Value(Value&& other) noexcept : m_storage(std::move(other.m_storage)) {
+    other.m_storage = std::monostate();
+}
 
 Value& Value::operator=(const Value& other) {
     if (this == &other) return *this;
@@ -74,16 +78,28 @@ Value& Value::operator=(Value&& other) noexcept {
 
 Value::~Value() = default;
 
-Value::Type Value::getType() const { return static_cast<Type>(m_storage.index()); }
+Value::Type Value::getType() const {
+    return static_cast<Type>(m_storage.index());
+}
 
 bool Value::toNumber(double& number) const {
     switch (getType()) {
-        case Type::Bool: number = std::get<bool>(m_storage) ? 1.0 : 0.0; return true;
-        case Type::Int: number = std::get<int>(m_storage); return true;
-        case Type::Float: number = std::get<float>(m_storage); return true;
-        case Type::Double: number = std::get<double>(m_storage); return true;
-        case Type::String: return parseWholeNumber(std::get<std::string>(m_storage), number);
-        default: return false;
+        case Type::Bool:
+            number = std::get<bool>(m_storage) ? 1.0 : 0.0;
+            return true;
+        case Type::Int:
+            number = std::get<int>(m_storage);
+            return true;
+        case Type::Float:
+            number = std::get<float>(m_storage);
+            return true;
+        case Type::Double:
+            number = std::get<double>(m_storage);
+            return true;
+        case Type::String:
+            return parseWholeNumber(std::get<std::string>(m_storage), number);
+        default:
+            return false;
     }
 }
 
@@ -130,12 +146,18 @@ double Value::asDouble(double fallback) const {
 
 std::string Value::asString(const std::string& fallback) const {
     switch (getType()) {
-        case Type::Bool: return std::get<bool>(m_storage) ? "true" : "false";
-        case Type::Int: return std::to_string(std::get<int>(m_storage));
-        case Type::Float: return shortestText(std::get<float>(m_storage));
-        case Type::Double: return shortestText(std::get<double>(m_storage));
-        case Type::String: return std::get<std::string>(m_storage);
-        default: return fallback;
+        case Type::Bool:
+            return std::get<bool>(m_storage) ? "true" : "false";
+        case Type::Int:
+            return std::to_string(std::get<int>(m_storage));
+        case Type::Float:
+            return shortestText(std::get<float>(m_storage));
+        case Type::Double:
+            return shortestText(std::get<double>(m_storage));
+        case Type::String:
+            return std::get<std::string>(m_storage);
+        default:
+            return fallback;
     }
 }
 
@@ -152,9 +174,12 @@ const ValueMap& Value::asValueMap() const {
 bool Value::operator==(const Value& other) const {
     if (getType() != other.getType()) return false;
     switch (getType()) {
-        case Type::Vector: return asValueVector() == other.asValueVector();
-        case Type::Map: return asValueMap() == other.asValueMap();
-        default: return m_storage == other.m_storage;
+        case Type::Vector:
+            return asValueVector() == other.asValueVector();
+        case Type::Map:
+            return asValueMap() == other.asValueMap();
+        default:
+            return m_storage == other.m_storage;
     }
 }
 

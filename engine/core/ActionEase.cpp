@@ -20,7 +20,9 @@ void ActionEase::startWithTarget(Node* target) {
     m_inner->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { m_inner->update(m_curve(t, m_rate)); }
+void ActionEase::update(float t) {
+    m_inner->update(m_curve(t, m_rate));
+}
 
 void ActionEase::stop() {
     if (m_inner->getTarget() != nullptr) m_inner->stop();

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::findElement(const Node* target) {
     auto it = m_index.find(target);
@@ -157,8 +159,9 @@ void ActionManager::compact() {
     for (Element& element : m_elements) {
         if (element.live == 0) continue;
         auto& entries = element.entries;
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.action == nullptr; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.action == nullptr; }),
+            entries.end());
         kept.push_back(std::move(element));
     }
     m_elements = std::move(kept);

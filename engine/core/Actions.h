@@ -2,9 +2,9 @@
 
 // Every action and easing in one include.
 #include "engine/core/Action.h"
-#include "engine/core/ActionInterval.h"
-#include "engine/core/ActionInstant.h"
 #include "engine/core/ActionEase.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
 #include "engine/core/BezierBy.h"
 #include "engine/core/BezierTo.h"
 #include "engine/core/Blink.h"

@@ -12,7 +12,9 @@ AutoreleasePool& AutoreleasePool::getInstance() {
     return *s_pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    m_objects.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     while (!m_objects.empty()) {

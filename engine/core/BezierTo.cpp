@@ -19,6 +19,8 @@ void BezierTo::startWithTarget(Node* target) {
     setConfig({m_absolute.controlPoint_1 - start, m_absolute.controlPoint_2 - start, m_absolute.endPosition - start});
 }
 
-Vec2 BezierTo::positionAt(float t) const { return t >= 1.0f ? m_absolute.endPosition : BezierBy::positionAt(t); }
+Vec2 BezierTo::positionAt(float t) const {
+    return t >= 1.0f ? m_absolute.endPosition : BezierBy::positionAt(t);
+}
 
 }  // namespace eng

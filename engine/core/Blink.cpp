@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Blink* Blink::create(float duration, int blinks) { return eng::create<Blink>(duration, blinks); }
+Blink* Blink::create(float duration, int blinks) {
+    return eng::create<Blink>(duration, blinks);
+}
 
 bool Blink::init(float duration, int blinks) {
     m_blinks = std::max(blinks, 1);

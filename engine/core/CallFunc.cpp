@@ -4,7 +4,9 @@
 
 namespace eng {
 
-CallFunc* CallFunc::create(std::function<void()> function) { return eng::create<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::create(std::function<void()> function) {
+    return eng::create<CallFunc>(std::move(function));
+}
 
 bool CallFunc::init(std::function<void()> function) {
     m_function = std::move(function);

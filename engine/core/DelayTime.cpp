@@ -2,6 +2,8 @@
 
 namespace eng {
 
-DelayTime* DelayTime::create(float seconds) { return eng::create<DelayTime>(seconds); }
+DelayTime* DelayTime::create(float seconds) {
+    return eng::create<DelayTime>(seconds);
+}
 
 }  // namespace eng

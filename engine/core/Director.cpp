@@ -45,8 +45,7 @@ Director* Director::getInstance() {
     return s_instance;
 }
 
-Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()) {}
+Director::Director() : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()) {}
 
 void Director::setFrameSize(const Size& pixels) {
     if (pixels.width <= 0.0f || pixels.height <= 0.0f) {
@@ -71,7 +70,9 @@ void Director::setAnimationInterval(double seconds) {
 
 // ---- scenes
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
@@ -113,13 +114,21 @@ bool Director::applySceneChange() {
     return true;
 }
 
-void Director::pause() { m_paused = true; }
+void Director::pause() {
+    m_paused = true;
+}
 
-void Director::resume() { m_paused = false; }
+void Director::resume() {
+    m_paused = false;
+}
 
-void Director::stopAnimation() { m_animating = false; }
+void Director::stopAnimation() {
+    m_animating = false;
+}
 
-void Director::startAnimation() { m_animating = true; }
+void Director::startAnimation() {
+    m_animating = true;
+}
 
 // ---- the frame
 
@@ -138,13 +147,21 @@ void Director::runPostedWork() {
     for (auto& work : batch) work();
 }
 
-void Director::setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
+void Director::setEventPump(std::function<void()> pump) {
+    m_eventPump = std::move(pump);
+}
 
-void Director::setSceneDrawer(std::function<void(Scene&)> drawer) { m_sceneDrawer = std::move(drawer); }
+void Director::setSceneDrawer(std::function<void(Scene&)> drawer) {
+    m_sceneDrawer = std::move(drawer);
+}
 
-void Director::setSceneChangeHook(std::function<void()> hook) { m_sceneChangeHook = std::move(hook); }
+void Director::setSceneChangeHook(std::function<void()> hook) {
+    m_sceneChangeHook = std::move(hook);
+}
 
-void Director::setSceneChangeGate(std::function<bool()> ready) { m_sceneChangeGate = std::move(ready); }
+void Director::setSceneChangeGate(std::function<bool()> ready) {
+    m_sceneChangeGate = std::move(ready);
+}
 
 void Director::mainLoop(float dt) {
     m_actionManager->beginFrame();
@@ -175,7 +192,8 @@ void Director::mainLoop(float dt) {
 // ---- watchers
 
 void Director::addNodeWatcher(NodeWatcher* watcher) {
-    if (watcher != nullptr && std::find(m_nodeWatchers.begin(), m_nodeWatchers.end(), watcher) == m_nodeWatchers.end()) {
+    if (watcher != nullptr &&
+        std::find(m_nodeWatchers.begin(), m_nodeWatchers.end(), watcher) == m_nodeWatchers.end()) {
         m_nodeWatchers.push_back(watcher);
     }
 }

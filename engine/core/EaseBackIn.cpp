@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return eng::create<EaseBackIn>(action, &easing::backIn, 1.0f); }
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return eng::create<EaseBackIn>(action, &easing::backIn, 1.0f);
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBackInOut* EaseBackInOut::create(ActionInterval* action) { return eng::create<EaseBackInOut>(action, &easing::backInOut, 1.0f); }
+EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
+    return eng::create<EaseBackInOut>(action, &easing::backInOut, 1.0f);
+}
 
 }  // namespace eng

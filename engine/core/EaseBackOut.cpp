@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) { return eng::create<EaseBackOut>(action, &easing::backOut, 1.0f); }
+EaseBackOut* EaseBackOut::create(ActionInterval* action) {
+    return eng::create<EaseBackOut>(action, &easing::backOut, 1.0f);
+}
 
 }  // namespace eng

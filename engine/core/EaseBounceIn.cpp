@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBounceIn* EaseBounceIn::create(ActionInterval* action) { return eng::create<EaseBounceIn>(action, &easing::bounceIn, 1.0f); }
+EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
+    return eng::create<EaseBounceIn>(action, &easing::bounceIn, 1.0f);
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) { return eng::create<EaseBounceInOut>(action, &easing::bounceInOut, 1.0f); }
+EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
+    return eng::create<EaseBounceInOut>(action, &easing::bounceInOut, 1.0f);
+}
 
 }  // namespace eng

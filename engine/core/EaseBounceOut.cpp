@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseBounceOut* EaseBounceOut::create(ActionInterval* action) { return eng::create<EaseBounceOut>(action, &easing::bounceOut, 1.0f); }
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
+    return eng::create<EaseBounceOut>(action, &easing::bounceOut, 1.0f);
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action) { return eng::create<EaseElasticOut>(action, &easing::elasticOut, 1.0f); }
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action) {
+    return eng::create<EaseElasticOut>(action, &easing::elasticOut, 1.0f);
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) { return eng::create<EaseIn>(action, &easing::in, rate); }
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+    return eng::create<EaseIn>(action, &easing::in, rate);
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseInOut* EaseInOut::create(ActionInterval* action, float rate) { return eng::create<EaseInOut>(action, &easing::inOut, rate); }
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    return eng::create<EaseInOut>(action, &easing::inOut, rate);
+}
 
 }  // namespace eng

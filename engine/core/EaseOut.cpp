@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) { return eng::create<EaseOut>(action, &easing::out, rate); }
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    return eng::create<EaseOut>(action, &easing::out, rate);
+}
 
 }  // namespace eng

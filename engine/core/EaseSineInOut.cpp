@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) { return eng::create<EaseSineInOut>(action, &easing::sineInOut, 1.0f); }
+EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
+    return eng::create<EaseSineInOut>(action, &easing::sineInOut, 1.0f);
+}
 
 }  // namespace eng

@@ -39,11 +39,17 @@ float bounce(float t) {
 
 }  // namespace
 
-float linear(float t, float) { return clampEnds(t, t); }
+float linear(float t, float) {
+    return clampEnds(t, t);
+}
 
-float in(float t, float rate) { return clampEnds(t, std::pow(t, rate)); }
+float in(float t, float rate) {
+    return clampEnds(t, std::pow(t, rate));
+}
 
-float out(float t, float rate) { return clampEnds(t, std::pow(t, 1.0f / rate)); }
+float out(float t, float rate) {
+    return clampEnds(t, std::pow(t, 1.0f / rate));
+}
 
 float inOut(float t, float rate) {
     const float u = t * 2.0f;
@@ -70,9 +76,13 @@ float backInOut(float t, float) {
     return clampEnds(t, u * u * ((o + 1.0f) * u + o) * 0.5f + 1.0f);
 }
 
-float bounceIn(float t, float) { return clampEnds(t, 1.0f - bounce(1.0f - t)); }
+float bounceIn(float t, float) {
+    return clampEnds(t, 1.0f - bounce(1.0f - t));
+}
 
-float bounceOut(float t, float) { return clampEnds(t, bounce(t)); }
+float bounceOut(float t, float) {
+    return clampEnds(t, bounce(t));
+}
 
 float bounceInOut(float t, float) {
     if (t < 0.5f) return clampEnds(t, (1.0f - bounce(1.0f - t * 2.0f)) * 0.5f);
@@ -84,6 +94,8 @@ float elasticOut(float t, float) {
     return clampEnds(t, std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * kPi * 2.0f / kElasticPeriod) + 1.0f);
 }
 
-float sineInOut(float t, float) { return clampEnds(t, -0.5f * (std::cos(kPi * t) - 1.0f)); }
+float sineInOut(float t, float) {
+    return clampEnds(t, -0.5f * (std::cos(kPi * t) - 1.0f));
+}
 
 }  // namespace eng::easing

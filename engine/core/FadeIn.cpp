@@ -2,6 +2,8 @@
 
 namespace eng {
 
-FadeIn* FadeIn::create(float duration) { return eng::create<FadeIn>(duration, uint8_t{255}); }
+FadeIn* FadeIn::create(float duration) {
+    return eng::create<FadeIn>(duration, uint8_t{255});
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-FadeOut* FadeOut::create(float duration) { return eng::create<FadeOut>(duration, uint8_t{0}); }
+FadeOut* FadeOut::create(float duration) {
+    return eng::create<FadeOut>(duration, uint8_t{0});
+}
 
 }  // namespace eng

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return eng::create<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    return eng::create<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     m_end = opacity;

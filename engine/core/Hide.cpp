@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Hide* Hide::create() { return eng::create<Hide>(); }
+Hide* Hide::create() {
+    return eng::create<Hide>();
+}
 
 void Hide::update(float) {
     if (m_target != nullptr) m_target->setVisible(false);

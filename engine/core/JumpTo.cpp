@@ -18,6 +18,8 @@ void JumpTo::startWithTarget(Node* target) {
     setDelta(m_end - target->getPosition());
 }
 
-Vec2 JumpTo::positionAt(float t) const { return t >= 1.0f ? m_end : JumpBy::positionAt(t); }
+Vec2 JumpTo::positionAt(float t) const {
+    return t >= 1.0f ? m_end : JumpBy::positionAt(t);
+}
 
 }  // namespace eng

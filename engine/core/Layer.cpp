@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Layer* Layer::create() { return eng::create<Layer>(); }
+Layer* Layer::create() {
+    return eng::create<Layer>();
+}
 
 Layer::Layer() {
     setIgnoreAnchorPointForPosition(true);

@@ -80,11 +80,17 @@ bool Mat4::operator==(const Mat4& rhs) const {
     return true;
 }
 
-void Mat4::translate(float x, float y, float z) { *this = *this * createTranslation(x, y, z); }
+void Mat4::translate(float x, float y, float z) {
+    *this = *this * createTranslation(x, y, z);
+}
 
-void Mat4::rotateZ(float degreesClockwise) { *this = *this * createRotationZ(degreesClockwise); }
+void Mat4::rotateZ(float degreesClockwise) {
+    *this = *this * createRotationZ(degreesClockwise);
+}
 
-void Mat4::scale(float sx, float sy, float sz) { *this = *this * createScale(sx, sy, sz); }
+void Mat4::scale(float sx, float sy, float sz) {
+    *this = *this * createScale(sx, sy, sz);
+}
 
 namespace {
 
@@ -120,8 +126,8 @@ double adjugate(const float* a, double* inv) {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     return static_cast<double>(a[0]) * inv[0] + static_cast<double>(a[1]) * inv[4] +
            static_cast<double>(a[2]) * inv[8] + static_cast<double>(a[3]) * inv[12];
 }

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return eng::create<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) {
+    return eng::create<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     m_delta = delta;
@@ -18,7 +20,9 @@ void MoveBy::startWithTarget(Node* target) {
     m_othersOffset = Vec2::ZERO;
 }
 
-Vec2 MoveBy::positionAt(float t) const { return m_start + m_delta * t; }
+Vec2 MoveBy::positionAt(float t) const {
+    return m_start + m_delta * t;
+}
 
 void MoveBy::update(float t) {
     if (m_target == nullptr) return;

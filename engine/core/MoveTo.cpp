@@ -4,7 +4,9 @@
 
 namespace eng {
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return eng::create<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+    return eng::create<MoveTo>(duration, position);
+}
 
 bool MoveTo::init(float duration, const Vec2& position) {
     m_end = position;
@@ -16,6 +18,8 @@ void MoveTo::startWithTarget(Node* target) {
     setDelta(m_end - target->getPosition());
 }
 
-Vec2 MoveTo::positionAt(float t) const { return t >= 1.0f ? m_end : MoveBy::positionAt(t); }
+Vec2 MoveTo::positionAt(float t) const {
+    return t >= 1.0f ? m_end : MoveBy::positionAt(t);
+}
 
 }  // namespace eng

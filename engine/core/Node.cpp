@@ -16,20 +16,28 @@ namespace eng {
 
 namespace {
 
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
+ActionManager& actions() {
+    return *Director::getInstance()->getActionManager();
+}
 
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
+Scheduler& scheduler() {
+    return *Director::getInstance()->getScheduler();
+}
 
 // Children kept alive while a callback of one of them may change the list.
 std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
     return std::vector<RefPtr<Node>>(children.begin(), children.end());
 }
 
-uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t multiply(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
 }  // namespace
 
-Node* Node::create() { return eng::create<Node>(); }
+Node* Node::create() {
+    return eng::create<Node>();
+}
 
 Node::Node() = default;
 
@@ -45,11 +53,15 @@ Node::~Node() {
     director->notifyNodeDestroyed(this);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- tree
 
-void Node::addChild(Node* child) { addChild(child, child != nullptr ? child->m_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child != nullptr ? child->m_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr) {
@@ -123,13 +135,17 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!m_children.empty()) detachChild(m_children.size() - 1, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent != nullptr) m_parent->removeChild(this, cleanup);
@@ -239,7 +255,9 @@ const Mat4& Node::getNodeToParentTransform() const {
     return m_transform;
 }
 
-Mat4 Node::getParentToNodeTransform() const { return getNodeToParentTransform().getInversed(); }
+Mat4 Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().getInversed();
+}
 
 Mat4 Node::getNodeToWorldTransform() const {
     Mat4 t = getNodeToParentTransform();
@@ -247,7 +265,9 @@ Mat4 Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
+Mat4 Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().getInversed();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().transformPoint(worldPoint);
@@ -271,16 +291,22 @@ Rect Node::getBoundingBox() const {
 
 // ---- look
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    m_visible = visible;
+}
 
-void Node::setOpacity(uint8_t opacity) { m_opacity = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    m_opacity = opacity;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     if (m_parent == nullptr || !m_parent->m_cascadeOpacity) return m_opacity;
     return multiply(m_opacity, m_parent->getDisplayedOpacity());
 }
 
-void Node::setColor(const Color3B& color) { m_color = color; }
+void Node::setColor(const Color3B& color) {
+    m_color = color;
+}
 
 Color3B Node::getDisplayedColor() const {
     if (m_parent == nullptr || !m_parent->m_cascadeColor) return m_color;
@@ -299,21 +325,35 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actions().removeAction(action); }
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    return actions().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- scheduling
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -334,11 +374,17 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
 // ---- life
 

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Place* Place::create(const Vec2& position) { return eng::create<Place>(position); }
+Place* Place::create(const Vec2& position) {
+    return eng::create<Place>(position);
+}
 
 bool Place::init(const Vec2& position) {
     m_position = position;

@@ -20,7 +20,9 @@ std::mt19937& randomEngine() {
     return s_engine;
 }
 
-void seedRandom(unsigned seed) { randomEngine().seed(seed); }
+void seedRandom(unsigned seed) {
+    randomEngine().seed(seed);
+}
 
 int random(int low, int high) {
     if (low > high) std::swap(low, high);
@@ -33,11 +35,17 @@ float random(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(randomEngine());
 }
 
-float rand_0_1() { return random(0.0f, 1.0f); }
+float rand_0_1() {
+    return random(0.0f, 1.0f);
+}
 
-int libcRandom() { return std::rand(); }
+int libcRandom() {
+    return std::rand();
+}
 
-void seedLibcRandom(unsigned seed) { std::srand(seed); }
+void seedLibcRandom(unsigned seed) {
+    std::srand(seed);
+}
 
 unsigned systemRandom() {
     if (const auto& seeded = seededSystemSource()) {
@@ -47,6 +55,8 @@ unsigned systemRandom() {
     return s_system();
 }
 
-void seedSystemRandom(unsigned seed) { seededSystemSource() = std::make_unique<std::mt19937>(seed); }
+void seedSystemRandom(unsigned seed) {
+    seededSystemSource() = std::make_unique<std::mt19937>(seed);
+}
 
 }  // namespace eng

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return eng::create<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return eng::create<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     m_cleanup = cleanup;

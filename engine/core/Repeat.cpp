@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Repeat* Repeat::create(FiniteTimeAction* action, int times) { return eng::create<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, int times) {
+    return eng::create<Repeat>(action, times);
+}
 
 Repeat::~Repeat() {
     if (m_inner != nullptr) m_inner->release();
@@ -18,7 +20,8 @@ bool Repeat::init(FiniteTimeAction* action, int times) {
     m_inner->retain();
     m_forever = times < 0;
     m_times = m_forever ? 0u : static_cast<unsigned>(times);
-    return ActionInterval::init(m_forever ? action->getDuration() : action->getDuration() * static_cast<float>(m_times));
+    return ActionInterval::init(m_forever ? action->getDuration()
+                                          : action->getDuration() * static_cast<float>(m_times));
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -89,6 +92,8 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return !m_forever && ActionInterval::isDone(); }
+bool Repeat::isDone() const {
+    return !m_forever && ActionInterval::isDone();
+}
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return eng::create<RepeatForever>(action, -1); }
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return eng::create<RepeatForever>(action, -1);
+}
 
 }  // namespace eng

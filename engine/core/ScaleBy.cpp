@@ -2,7 +2,9 @@
 
 namespace eng {
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return eng::create<ScaleBy>(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+    return eng::create<ScaleBy>(duration, factor, factor);
+}
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
     return eng::create<ScaleBy>(duration, factorX, factorY);

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return eng::create<ScaleTo>(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return eng::create<ScaleTo>(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return eng::create<ScaleTo>(duration, scaleX, scaleY);

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Scene* Scene::create() { return eng::create<Scene>(); }
+Scene* Scene::create() {
+    return eng::create<Scene>();
+}
 
 Scene::Scene() {
     setIgnoreAnchorPointForPosition(true);

@@ -47,7 +47,9 @@ void Scheduler::unscheduleUpdate(Node* target) {
     m_needsCompaction = true;
 }
 
-bool Scheduler::isUpdateScheduled(const Node* target) const { return m_updateIndex.count(target) != 0; }
+bool Scheduler::isUpdateScheduled(const Node* target) const {
+    return m_updateIndex.count(target) != 0;
+}
 
 // ---- timers
 

@@ -35,7 +35,8 @@ public:
 
     // Fires after `delay` (or one interval when delay is 0), then every `interval` seconds `repeat` more times.
     // The callback gets the seconds since its last firing. Scheduling an existing key of the target replaces it.
-    void schedule(Node* target, Callback callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void schedule(Node* target, Callback callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, const std::string& key) const;
     // The target's timers and its per-frame update.

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Show* Show::create() { return eng::create<Show>(); }
+Show* Show::create() {
+    return eng::create<Show>();
+}
 
 void Show::update(float) {
     if (m_target != nullptr) m_target->setVisible(true);

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Speed* Speed::create(ActionInterval* action, float speed) { return eng::create<Speed>(action, speed); }
+Speed* Speed::create(ActionInterval* action, float speed) {
+    return eng::create<Speed>(action, speed);
+}
 
 Speed::~Speed() {
     if (m_inner != nullptr) m_inner->release();
@@ -28,8 +30,12 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(float dt) { m_inner->step(dt * m_speed); }
+void Speed::step(float dt) {
+    m_inner->step(dt * m_speed);
+}
 
-bool Speed::isDone() const { return m_inner->isDone(); }
+bool Speed::isDone() const {
+    return m_inner->isDone();
+}
 
 }  // namespace eng

@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 
-uint8_t shifted(uint8_t value, int16_t delta) { return static_cast<uint8_t>(std::clamp(value + delta, 0, 255)); }
+uint8_t shifted(uint8_t value, int16_t delta) {
+    return static_cast<uint8_t>(std::clamp(value + delta, 0, 255));
+}
 
 }  // namespace
 

@@ -20,7 +20,9 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
     return eng::create<TintTo>(duration, Color3B(red, green, blue));
 }
 
-TintTo* TintTo::create(float duration, const Color3B& color) { return eng::create<TintTo>(duration, color); }
+TintTo* TintTo::create(float duration, const Color3B& color) {
+    return eng::create<TintTo>(duration, color);
+}
 
 bool TintTo::init(float duration, const Color3B& color) {
     m_end = color;
@@ -38,7 +40,8 @@ void TintTo::update(float t) {
         m_target->setColor(m_end);
         return;
     }
-    m_target->setColor({channel(m_start.r, m_end.r, t), channel(m_start.g, m_end.g, t), channel(m_start.b, m_end.b, t)});
+    m_target->setColor(
+        {channel(m_start.r, m_end.r, t), channel(m_start.g, m_end.g, t), channel(m_start.b, m_end.b, t)});
 }
 
 }  // namespace eng

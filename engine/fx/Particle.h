@@ -9,7 +9,7 @@ namespace eng {
 struct Particle {
     Vec2 position;
     Vec2 birthPlace;
-    Color4F color;          // 0..1
+    Color4F color;  // 0..1
     Color4F colorPerSecond{0.0f, 0.0f, 0.0f, 0.0f};
     float size = 0.0f;  // points
     float sizePerSecond = 0.0f;

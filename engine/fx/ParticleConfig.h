@@ -50,7 +50,7 @@ struct ParticleConfig {
     float endSpinVariance = 0.0f;
 
     // Gravity mode.
-    Vec2 gravity;  // points per second squared
+    Vec2 gravity;        // points per second squared
     float speed = 0.0f;  // points per second
     float speedVariance = 0.0f;
     float radialAcceleration = 0.0f;  // points per second squared, away from the emitter

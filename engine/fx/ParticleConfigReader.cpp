@@ -81,7 +81,8 @@ BlendFactor blendFactor(const Keys& keys, const char* key, BlendFactor fallback)
     if (const auto factor = blendFactorFromCode(value->asInt(-1))) {
         return *factor;
     }
-    keys.complain(key, "a GL blend factor number (0, 1 or 768..775)", static_cast<float>(static_cast<std::uint32_t>(fallback)));
+    keys.complain(key, "a GL blend factor number (0, 1 or 768..775)",
+                  static_cast<float>(static_cast<std::uint32_t>(fallback)));
     return fallback;
 }
 

@@ -132,8 +132,8 @@ bool ParticleEmitter::advance(Particle& p, float dt) const {
             outward = p.position / distance;
         }
         const Vec2 sideways{-outward.y, outward.x};
-        const Vec2 acceleration =
-            m_config.gravity + outward * p.radialAcceleration + sideways * p.tangentialAcceleration;
+        const Vec2 acceleration = m_config.gravity + outward * p.radialAcceleration +
+                                  sideways * p.tangentialAcceleration;
         p.velocity += acceleration * dt;
         p.position += p.velocity * dt;
     } else {

@@ -36,9 +36,7 @@ void TransitionFade::drawScenes(Renderer& renderer, float progress, uint32_t fla
     if (alpha == 0) {
         return;
     }
-    const auto premultiply = [alpha](uint8_t channel) {
-        return static_cast<uint8_t>((channel * alpha + 127) / 255);
-    };
+    const auto premultiply = [alpha](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
     const Color4B color{premultiply(m_fadeColor.r), premultiply(m_fadeColor.g), premultiply(m_fadeColor.b), alpha};
     const Size size = Director::kDesignSize;
     Quad quad;

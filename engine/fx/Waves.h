@@ -14,8 +14,8 @@ class GridNode;
 class Waves final : public ActionInterval {
 public:
     // `gridSize`: cells across and up (whole numbers, at least 1 each).
-    static Waves* create(float durationSeconds, const Size& gridSize, unsigned waves, float amplitude,
-                         bool horizontal, bool vertical);
+    static Waves* create(float durationSeconds, const Size& gridSize, unsigned waves, float amplitude, bool horizontal,
+                         bool vertical);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputEvent.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -38,7 +38,9 @@ void numberInDrawOrder(const Node& node, std::unordered_map<const Node*, int64_t
 
 }  // namespace
 
-EventDispatcher::EventDispatcher() { Director::getInstance()->addNodeWatcher(this); }
+EventDispatcher::EventDispatcher() {
+    Director::getInstance()->addNodeWatcher(this);
+}
 
 EventDispatcher::~EventDispatcher() {
     Director::getInstance()->removeNodeWatcher(this);
@@ -105,7 +107,9 @@ void EventDispatcher::removeAllEventListeners() {
     for (EventListener* listener : removed) unregister(listener);
 }
 
-void EventDispatcher::nodeDestroyed(Node* node) { removeEventListenersForTarget(node); }
+void EventDispatcher::nodeDestroyed(Node* node) {
+    removeEventListenersForTarget(node);
+}
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
     std::vector<EventListener*> before;
@@ -121,7 +125,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
             after.push_back(listener);
         }
     }
-    auto byPriority = [](const EventListener* a, const EventListener* b) { return a->m_fixedPriority < b->m_fixedPriority; };
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        return a->m_fixedPriority < b->m_fixedPriority;
+    };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
 
@@ -210,7 +216,8 @@ void EventDispatcher::finishTouch(int id, const Vec2& designPoint, bool cancelle
     InputEvent event(InputEvent::Type::Touch);
     for (const auto& listener : active->claimers) {
         if (!canHear(*listener)) continue;
-        const auto& handler = cancelled && listener->onTouchCancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+        const auto& handler = cancelled && listener->onTouchCancelled ? listener->onTouchCancelled
+                                                                      : listener->onTouchEnded;
         if (!handler) continue;
         // Kept alive while game code runs: the callback may remove the node.
         RefPtr<Node> node(listener->getAssociatedNode());

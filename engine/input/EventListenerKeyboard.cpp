@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EventListenerKeyboard* EventListenerKeyboard::create() { return eng::create<EventListenerKeyboard>(); }
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    return eng::create<EventListenerKeyboard>();
+}
 
 }  // namespace eng

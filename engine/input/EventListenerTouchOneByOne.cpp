@@ -2,6 +2,8 @@
 
 namespace eng {
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return eng::create<EventListenerTouchOneByOne>(); }
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    return eng::create<EventListenerTouchOneByOne>();
+}
 
 }  // namespace eng

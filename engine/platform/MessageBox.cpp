@@ -43,8 +43,13 @@ bool MessageBox::ask(const std::string& question, const std::string& title) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, "No"},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), title.c_str(), question.c_str(),
-                                 SDL_arraysize(buttons), buttons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 SDL_GL_GetCurrentWindow(),
+                                 title.c_str(),
+                                 question.c_str(),
+                                 SDL_arraysize(buttons),
+                                 buttons,
+                                 nullptr};
     // Closing the box without a button leaves -1: no.
     int pressed = kNo;
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {

@@ -5,9 +5,9 @@
 
 namespace eng {
 
-// The native message box: a message with a single OK button, or a yes/no question. On a desktop with a window on screen it is SDL's box over that
-// window (and, as on a device, it holds the frame loop until closed); headless it is only logged, so it never
-// blocks a test or a scripted run.
+// The native message box: a message with a single OK button, or a yes/no question. On a desktop with a window on screen
+// it is SDL's box over that window (and, as on a device, it holds the frame loop until closed); headless it is only
+// logged, so it never blocks a test or a scripted run.
 class MessageBox final {
 public:
     using Recorder = std::function<void(const std::string& message, const std::string& title)>;

@@ -67,7 +67,7 @@ void PlatformEvents::translate(const SDL_Event& event) {
             if (id < 0) {
                 break;
             }
-            const Kind kind = event.type == SDL_FINGERDOWN   ? Kind::TouchBegan
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::TouchBegan
                               : event.type == SDL_FINGERUP ? Kind::TouchEnded
                                                            : Kind::TouchMoved;
             if (event.type == SDL_FINGERUP) {

@@ -16,8 +16,8 @@ class Window final {
 public:
     struct Options {
         std::string title = "Pony Care";
-        int width = 1024;   // points
-        int height = 768;   // points
+        int width = 1024;  // points
+        int height = 768;  // points
         bool resizable = true;
         bool vsync = true;
         GlContextAttributes gl = {};

@@ -162,8 +162,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
             const int id = static_cast<int>(line.whole("id", 0, kMaxPage).value_or(-1));
             const std::string file = line.text("file");
             if (id < 0 || file.empty()) {
-                log("BitmapFont: %s line %d: a page needs id 0..255 and a file; skipped", fileName.c_str(),
-                    lineNumber);
+                log("BitmapFont: %s line %d: a page needs id 0..255 and a file; skipped", fileName.c_str(), lineNumber);
                 continue;
             }
             const std::string beside = folder + file;
@@ -176,10 +175,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
         } else if (line.tag == "char") {
             const std::optional<long> id = line.whole("id", 0, kMaxCodePoint);
             const std::optional<long> glyphPage = line.has("page") ? line.whole("page", 0, kMaxPage) : 0L;
-            const std::optional<float> measures[] = {line.number("x"),       line.number("y"),
-                                                     line.number("width"),   line.number("height"),
-                                                     line.number("xoffset"), line.number("yoffset"),
-                                                     line.number("xadvance")};
+            const std::optional<float> measures[] = {
+                line.number("x"),       line.number("y"),       line.number("width"),   line.number("height"),
+                line.number("xoffset"), line.number("yoffset"), line.number("xadvance")};
             const bool measured = std::all_of(std::begin(measures), std::end(measures),
                                               [](const std::optional<float>& m) { return m.has_value(); });
             if (!id || !glyphPage || !measured || *measures[2] < 0.0f || *measures[3] < 0.0f) {

@@ -70,14 +70,18 @@ double clippedTriangleArea(const Vec2& a, const Vec2& b, const Vec2& c, const Re
     polygon.points[1] = b;
     polygon.points[2] = c;
     polygon.count = 3;
-    polygon = clip(polygon, [&](const Vec2& p) { return p.x >= minX; },
-                   [&](const Vec2& p, const Vec2& q) { return atX(p, q, minX); });
-    polygon = clip(polygon, [&](const Vec2& p) { return p.x <= maxX; },
-                   [&](const Vec2& p, const Vec2& q) { return atX(p, q, maxX); });
-    polygon = clip(polygon, [&](const Vec2& p) { return p.y >= minY; },
-                   [&](const Vec2& p, const Vec2& q) { return atY(p, q, minY); });
-    polygon = clip(polygon, [&](const Vec2& p) { return p.y <= maxY; },
-                   [&](const Vec2& p, const Vec2& q) { return atY(p, q, maxY); });
+    polygon = clip(
+        polygon, [&](const Vec2& p) { return p.x >= minX; },
+        [&](const Vec2& p, const Vec2& q) { return atX(p, q, minX); });
+    polygon = clip(
+        polygon, [&](const Vec2& p) { return p.x <= maxX; },
+        [&](const Vec2& p, const Vec2& q) { return atX(p, q, maxX); });
+    polygon = clip(
+        polygon, [&](const Vec2& p) { return p.y >= minY; },
+        [&](const Vec2& p, const Vec2& q) { return atY(p, q, minY); });
+    polygon = clip(
+        polygon, [&](const Vec2& p) { return p.y <= maxY; },
+        [&](const Vec2& p, const Vec2& q) { return atY(p, q, maxY); });
     return polygon.count < 3 ? 0.0 : area(polygon);
 }
 

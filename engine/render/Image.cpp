@@ -12,7 +12,9 @@ Image::Image(int widthPx, int heightPx)
       m_premultiplied(true) {}
 
 Image::Image(int widthPx, int heightPx, std::vector<uint8_t> rgba, bool premultiplied)
-    : m_width(std::max(widthPx, 0)), m_height(std::max(heightPx, 0)), m_pixels(std::move(rgba)),
+    : m_width(std::max(widthPx, 0)),
+      m_height(std::max(heightPx, 0)),
+      m_pixels(std::move(rgba)),
       m_premultiplied(premultiplied) {
     m_pixels.resize(static_cast<size_t>(m_width) * m_height * 4, 0);
 }

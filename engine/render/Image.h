@@ -24,9 +24,7 @@ public:
     const std::vector<uint8_t>& getPixels() const { return m_pixels; }
     std::vector<uint8_t>& getPixels() { return m_pixels; }
     uint8_t* pixelAt(int x, int y) { return m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4; }
-    const uint8_t* pixelAt(int x, int y) const {
-        return m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4;
-    }
+    const uint8_t* pixelAt(int x, int y) const { return m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4; }
 
     // Multiplies red, green and blue by alpha (rounded), once.
     void premultiply();

@@ -83,9 +83,9 @@ bool ImageCodec::writePng(const Image& image, const std::string& path) {
     if (image.isEmpty()) {
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.getPixels().data()), image.getWidth(), image.getHeight(), 32, image.getWidth() * 4,
-        SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.getPixels().data()),
+                                                              image.getWidth(), image.getHeight(), 32,
+                                                              image.getWidth() * 4, SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) {
         return false;
     }

@@ -300,8 +300,8 @@ void Label::layOutTrueType() {
         if (Texture2D* texture = Texture2D::createWithImage(picture)) {
             const float pieceWidth = static_cast<float>(picture.getWidth());
             const float pieceHeight = static_cast<float>(picture.getHeight());
-            m_tiles.push_back(Tile{texture, Rect(left / scale, (height - top - pieceHeight) / scale,
-                                                 pieceWidth / scale, pieceHeight / scale)});
+            m_tiles.push_back(Tile{texture, Rect(left / scale, (height - top - pieceHeight) / scale, pieceWidth / scale,
+                                                 pieceHeight / scale)});
         }
     };
     // Text wider (or taller) than the GPU's largest texture is drawn in pieces.
@@ -326,8 +326,8 @@ void Label::layOutBitmap() {
     }
     const float pixelsPerPoint = contentScaleFactor();
     // Font pixels to label points.
-    const float scale =
-        (m_bmFontSize > 0.0f ? m_bmFontSize * pixelsPerPoint / font->getFontSize() : 1.0f) / pixelsPerPoint;
+    const float scale = (m_bmFontSize > 0.0f ? m_bmFontSize * pixelsPerPoint / font->getFontSize() : 1.0f) /
+                        pixelsPerPoint;
     const BitmapFont& glyphs = *font;
     TextLayout::Metrics metrics;
     metrics.advance = [&glyphs](char32_t c) {
@@ -420,7 +420,8 @@ void Label::packTrueTypeLetters() {
         if (!letter.visible) {
             continue;
         }
-        std::optional<GlyphCell> cell = renderCell(m_codePoints[k], *fill, ring.get(), pad, m_textColor, m_outlineColor);
+        std::optional<GlyphCell> cell =
+            renderCell(m_codePoints[k], *fill, ring.get(), pad, m_textColor, m_outlineColor);
         if (!cell) {
             letter.visible = false;
             continue;

@@ -78,8 +78,8 @@ private:
     struct Letter {
         bool visible = false;
         Texture2D* texture = nullptr;
-        Rect rectPx;     // in the texture, origin top-left
-        Rect box;        // in the label's space, points
+        Rect rectPx;  // in the texture, origin top-left
+        Rect box;     // in the label's space, points
         float scale = 1.0f;
         Sprite* sprite = nullptr;  // a child once letters are in use
     };

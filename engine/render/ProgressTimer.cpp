@@ -162,8 +162,8 @@ void ProgressTimer::drawRadial(Renderer& renderer, const Mat4& transform, const 
     vertices.reserve(outline.size() + 1);
     vertices.push_back(vertexAt(centre.x, centre.y, transform, color));
     for (const Vec2& point : outline) {
-        vertices.push_back(vertexAt(std::clamp(point.x, 0.0f, 1.0f), std::clamp(point.y, 0.0f, 1.0f), transform,
-                                    color));
+        vertices.push_back(
+            vertexAt(std::clamp(point.x, 0.0f, 1.0f), std::clamp(point.y, 0.0f, 1.0f), transform, color));
     }
     std::vector<uint16_t> indices;
     for (uint16_t i = 1; static_cast<size_t>(i) + 1 < vertices.size(); ++i) {

@@ -10,17 +10,20 @@ std::vector<RenderQueue::Command>& RenderQueue::currentList() {
     return m_open.empty() ? m_lists[0] : m_lists[m_groups[m_open.back()].list];
 }
 
-bool RenderQueue::addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices,
-                               size_t vertexCount, const uint16_t* indices, size_t indexCount,
-                               const Mat4* projection) {
+bool RenderQueue::addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
+                               const uint16_t* indices, size_t indexCount, const Mat4* projection) {
     if (vertexCount > kMaxVerticesPerRun) {
         return false;
     }
     if (vertexCount == 0 || indexCount == 0) {
         return true;
     }
-    TriangleRun run{state, std::nullopt, static_cast<uint32_t>(m_vertexCount), static_cast<uint32_t>(vertexCount),
-                    static_cast<uint32_t>(m_indexCount), static_cast<uint32_t>(indexCount)};
+    TriangleRun run{state,
+                    std::nullopt,
+                    static_cast<uint32_t>(m_vertexCount),
+                    static_cast<uint32_t>(vertexCount),
+                    static_cast<uint32_t>(m_indexCount),
+                    static_cast<uint32_t>(indexCount)};
     if (projection != nullptr) {
         run.projection = *projection;
     }
@@ -36,8 +39,8 @@ void RenderQueue::addQuads(const DrawState& state, float globalZOrder, const Qua
         TriangleRun* run = lastRunTaking(state, globalZOrder);
         if (run == nullptr || run->vertexCount + 4 > kMaxVerticesPerRun) {
             currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
-            m_runs.push_back({state, std::nullopt, static_cast<uint32_t>(m_vertexCount), 0,
-                              static_cast<uint32_t>(m_indexCount), 0});
+            m_runs.push_back(
+                {state, std::nullopt, static_cast<uint32_t>(m_vertexCount), 0, static_cast<uint32_t>(m_indexCount), 0});
             run = &m_runs.back();
         }
         const size_t take = std::min(count, (kMaxVerticesPerRun - run->vertexCount) / 4);

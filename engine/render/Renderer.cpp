@@ -423,8 +423,7 @@ void Renderer::flushBatch() {
     if (program != nullptr && program->isValid() && batch.indexCount() > 0) {
         program->use();
         const Mat4& projection = batch.projection ? *batch.projection : m_currentProjection;
-        gles2::ProgramObject::setUniformMat4(program->getUniformLocation(GLProgram::UNIFORM_PROJECTION),
-                                             projection.m);
+        gles2::ProgramObject::setUniformMat4(program->getUniformLocation(GLProgram::UNIFORM_PROJECTION), projection.m);
         gles2::ProgramObject::setUniform(program->getUniformLocation(GLProgram::UNIFORM_TEXTURE), 0);
         state->apply();
         Device::bindTexture(batch.state.texture != nullptr ? batch.state.texture->getName() : 0);
@@ -494,8 +493,8 @@ bool Renderer::saveScreenshot(const std::string& path) const {
     for (size_t i = 3; i < image.getPixels().size(); i += 4) {
         image.getPixels()[i] = 255;
     }
-    const std::string target =
-        !path.empty() && path.front() == '/' ? path : FileUtils::getInstance().getWritablePath() + path;
+    const std::string target = !path.empty() && path.front() == '/' ? path
+                                                                    : FileUtils::getInstance().getWritablePath() + path;
     if (!ImageCodec::writePng(image, target)) {
         log("Renderer: cannot write the screenshot %s", target.c_str());
         return false;

@@ -40,7 +40,9 @@ public:
 
     // --- Collecting, while nodes are visited ---
     void addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count);
-    void addQuad(const DrawState& state, float globalZOrder, const Quad& quad) { addQuads(state, globalZOrder, &quad, 1); }
+    void addQuad(const DrawState& state, float globalZOrder, const Quad& quad) {
+        addQuads(state, globalZOrder, &quad, 1);
+    }
     // Indices count from the first of these vertices; at most 65536 vertices in one call.
     void addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
                       const uint16_t* indices, size_t indexCount);

@@ -251,8 +251,7 @@ namespace {
 // With premultiplied colours, or a source weighed by its alpha, a transparent quad adds nothing under a blend that
 // keeps or adds to what is there.
 bool addsNothingWhenTransparent(const BlendFunc& blend, bool premultiplied) {
-    const bool sourceVanishes =
-        blend.src == BlendFactor::SrcAlpha || (blend.src == BlendFactor::One && premultiplied);
+    const bool sourceVanishes = blend.src == BlendFactor::SrcAlpha || (blend.src == BlendFactor::One && premultiplied);
     const bool keepsDestination = blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha;
     return sourceVanishes && keepsDestination;
 }

@@ -13,8 +13,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createWithTexture(texture, rectPx, false, Vec2::ZERO, rectPx.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rectPx, bool rotated,
-                                            const Vec2& offsetPx, const Size& originalSizePx) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rectPx, bool rotated, const Vec2& offsetPx,
+                                            const Size& originalSizePx) {
     return eng::create<SpriteFrame>(texture, rectPx, rotated, offsetPx, originalSizePx);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 

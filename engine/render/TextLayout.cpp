@@ -34,9 +34,7 @@ TextLayout::Result TextLayout::layOut(const std::u32string& text, const Metrics&
         lineHasGlyphs = false;
         previous = 0;
     };
-    auto kern = [&](char32_t c) {
-        return previous != 0 && metrics.kerning ? metrics.kerning(previous, c) : 0.0f;
-    };
+    auto kern = [&](char32_t c) { return previous != 0 && metrics.kerning ? metrics.kerning(previous, c) : 0.0f; };
     auto place = [&](size_t index, float advance) {
         Placement& placement = result.characters[index];
         placement.placed = true;

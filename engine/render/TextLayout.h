@@ -37,8 +37,7 @@ public:
         int lineCount = 1;
     };
 
-    static Result layOut(const std::u32string& text, const Metrics& metrics, float maxWidth,
-                         TextHAlignment alignment);
+    static Result layOut(const std::u32string& text, const Metrics& metrics, float maxWidth, TextHAlignment alignment);
 };
 
 }  // namespace eng

@@ -127,8 +127,7 @@ bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool
         m_pixelCopy.assign(rgbaTopDown, rgbaTopDown + static_cast<size_t>(widthPx) * heightPx * 4);
     }
     if (!upload(rgbaTopDown)) {
-        log("Texture2D: GL refused a %dx%d texture%s%s", widthPx, heightPx, path.empty() ? "" : " for ",
-            path.c_str());
+        log("Texture2D: GL refused a %dx%d texture%s%s", widthPx, heightPx, path.empty() ? "" : " for ", path.c_str());
         return false;
     }
     m_counted = true;

@@ -92,7 +92,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName, bool premultiplie
 }
 
 std::vector<RefPtr<Texture2D>> TextureCache::preload(const std::vector<std::string>& fileNames,
-                                                    bool premultipliedFiles) {
+                                                     bool premultipliedFiles) {
     std::vector<RefPtr<Texture2D>> textures;
     textures.reserve(fileNames.size());
     for (const std::string& fileName : fileNames) {

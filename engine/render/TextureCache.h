@@ -21,10 +21,10 @@ class WorkerPool;
 //
 // Image files are decoded off the game thread. addImage reads the file and its header (the size) at once and gives a
 // texture of that size whose pixels a worker decodes (see Texture2D::createDecoding); uploadDecoded() uploads
-// finished ones on the game thread, each frame a little (Platform). The director holds a scene change back until the next scene's textures are up
-// (Director::setSceneChangeGate, installed by Platform), so the old scene keeps drawing meanwhile; a decoding texture
-// drawn before that waits for its pixels, so every caller sees a whole texture. The workers only decode the bytes they are handed: nothing GL,
-// nothing of the cache's maps.
+// finished ones on the game thread, each frame a little (Platform). The director holds a scene change back until the
+// next scene's textures are up (Director::setSceneChangeGate, installed by Platform), so the old scene keeps drawing
+// meanwhile; a decoding texture drawn before that waits for its pixels, so every caller sees a whole texture. The
+// workers only decode the bytes they are handed: nothing GL, nothing of the cache's maps.
 class TextureCache final {
 public:
     static TextureCache* getInstance();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/TrackEntry.h"
 
 namespace eng {

@@ -223,8 +223,8 @@ std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
         if (region.width > 0 && region.height > 0) {
             return false;
         }
-        log("atlas %s: region '%s' has no size (%d x %d); skipped", fileName.c_str(), region.name.c_str(),
-            region.width, region.height);
+        log("atlas %s: region '%s' has no size (%d x %d); skipped", fileName.c_str(), region.name.c_str(), region.width,
+            region.height);
         return true;
     });
     for (size_t i = 0; i < atlas->m_regions.size(); ++i) {

@@ -54,42 +54,42 @@ void Bone::updateWorldTransform() {
     float pc = parent.m_c;
     float pd = parent.m_d;
     switch (m_data.transformMode) {
-    case TransformMode::Normal:
-        break;
-    case TransformMode::OnlyTranslation:
-        pa = 1;
-        pb = 0;
-        pc = 0;
-        pd = 1;
-        break;
-    case TransformMode::NoRotationOrReflection: {
-        // Turn the parent's x axis back onto the skeleton's x axis; what is left is its scale and shear.
-        const float angle = std::atan2(pc, pa);
-        const float cosine = std::cos(angle);
-        const float sine = std::sin(angle);
-        const float a = cosine * pa + sine * pc;
-        const float b = cosine * pb + sine * pd;
-        const float d = -sine * pb + cosine * pd;
-        pa = a;
-        pb = b;
-        pc = 0;
-        pd = std::fabs(d);
-        break;
-    }
-    case TransformMode::NoScale:
-    case TransformMode::NoScaleOrReflection: {
-        const float angle = std::atan2(pc, pa);
-        const bool mirrored = pa * pd - pb * pc < 0;
-        pa = std::cos(angle);
-        pc = std::sin(angle);
-        pb = -pc;
-        pd = pa;
-        if (mirrored && m_data.transformMode == TransformMode::NoScale) {
-            pb = -pb;
-            pd = -pd;
+        case TransformMode::Normal:
+            break;
+        case TransformMode::OnlyTranslation:
+            pa = 1;
+            pb = 0;
+            pc = 0;
+            pd = 1;
+            break;
+        case TransformMode::NoRotationOrReflection: {
+            // Turn the parent's x axis back onto the skeleton's x axis; what is left is its scale and shear.
+            const float angle = std::atan2(pc, pa);
+            const float cosine = std::cos(angle);
+            const float sine = std::sin(angle);
+            const float a = cosine * pa + sine * pc;
+            const float b = cosine * pb + sine * pd;
+            const float d = -sine * pb + cosine * pd;
+            pa = a;
+            pb = b;
+            pc = 0;
+            pd = std::fabs(d);
+            break;
         }
-        break;
-    }
+        case TransformMode::NoScale:
+        case TransformMode::NoScaleOrReflection: {
+            const float angle = std::atan2(pc, pa);
+            const bool mirrored = pa * pd - pb * pc < 0;
+            pa = std::cos(angle);
+            pc = std::sin(angle);
+            pb = -pc;
+            pd = pa;
+            if (mirrored && m_data.transformMode == TransformMode::NoScale) {
+                pb = -pb;
+                pd = -pd;
+            }
+            break;
+        }
     }
     m_a = pa * la + pb * lc;
     m_b = pa * lb + pb * ld;

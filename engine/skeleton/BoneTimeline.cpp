@@ -36,23 +36,23 @@ void BoneTimeline::apply(Skeleton& skeleton, float time) const {
     Bone& bone = skeleton.getBones()[size_t(m_boneIndex)];
     const BoneData& setup = bone.getData();
     switch (m_property) {
-    case Property::Rotate:
-        bone.setRotation(setup.rotation + x);
-        break;
-    case Property::Translate:
-        bone.setX(setup.x + x);
-        bone.setY(setup.y + y);
-        break;
-    case Property::Scale:
-        bone.setScaleX(setup.scaleX * x);
-        bone.setScaleY(setup.scaleY * y);
-        break;
-    case Property::Shear:
-        bone.setShearX(setup.shearX + x);
-        bone.setShearY(setup.shearY + y);
-        break;
-    default:
-        break;
+        case Property::Rotate:
+            bone.setRotation(setup.rotation + x);
+            break;
+        case Property::Translate:
+            bone.setX(setup.x + x);
+            bone.setY(setup.y + y);
+            break;
+        case Property::Scale:
+            bone.setScaleX(setup.scaleX * x);
+            bone.setScaleY(setup.scaleY * y);
+            break;
+        case Property::Shear:
+            bone.setShearX(setup.shearX + x);
+            bone.setShearY(setup.shearY + y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -60,23 +60,23 @@ void BoneTimeline::setToSetupPose(Skeleton& skeleton) const {
     Bone& bone = skeleton.getBones()[size_t(m_boneIndex)];
     const BoneData& setup = bone.getData();
     switch (m_property) {
-    case Property::Rotate:
-        bone.setRotation(setup.rotation);
-        break;
-    case Property::Translate:
-        bone.setX(setup.x);
-        bone.setY(setup.y);
-        break;
-    case Property::Scale:
-        bone.setScaleX(setup.scaleX);
-        bone.setScaleY(setup.scaleY);
-        break;
-    case Property::Shear:
-        bone.setShearX(setup.shearX);
-        bone.setShearY(setup.shearY);
-        break;
-    default:
-        break;
+        case Property::Rotate:
+            bone.setRotation(setup.rotation);
+            break;
+        case Property::Translate:
+            bone.setX(setup.x);
+            bone.setY(setup.y);
+            break;
+        case Property::Scale:
+            bone.setScaleX(setup.scaleX);
+            bone.setScaleY(setup.scaleY);
+            break;
+        case Property::Shear:
+            bone.setShearX(setup.shearX);
+            bone.setShearY(setup.shearY);
+            break;
+        default:
+            break;
     }
 }
 

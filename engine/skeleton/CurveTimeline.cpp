@@ -15,12 +15,12 @@ float cubic(float p1, float p2, float t) {
 
 float CurveTimeline::evaluate(const Curve& curve, float x) {
     switch (curve.type) {
-    case CurveType::Linear:
-        return x;
-    case CurveType::Stepped:
-        return 0;
-    case CurveType::Bezier:
-        break;
+        case CurveType::Linear:
+            return x;
+        case CurveType::Stepped:
+            return 0;
+        case CurveType::Bezier:
+            break;
     }
     // The x control points lie in 0..1, so x(t) rises monotonically and halving finds t to float precision.
     float low = 0;

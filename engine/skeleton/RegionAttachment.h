@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/Types.h"
-#include "engine/skeleton/Attachment.h"
 #include "engine/skeleton/AtlasRegion.h"
+#include "engine/skeleton/Attachment.h"
 
 namespace eng {
 

@@ -40,8 +40,7 @@ Rect boundsOf(const Vertex* vertices, size_t count) {
 
 }  // namespace
 
-SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
-                                             float scale) {
+SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     return eng::create<SkeletonAnimation>(jsonFile, atlasFile, scale);
 }
 
@@ -166,14 +165,14 @@ BlendFunc SkeletonAnimation::blendFor(BlendMode mode) const {
     }
     // Textures are premultiplied when loaded, so the source colour already carries its alpha.
     switch (mode) {
-    case BlendMode::Additive:
-        return BlendFunc{BlendFactor::One, BlendFactor::One};
-    case BlendMode::Multiply:
-        return BlendFunc{BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
-    case BlendMode::Screen:
-        return BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcColor};
-    case BlendMode::Normal:
-        break;
+        case BlendMode::Additive:
+            return BlendFunc{BlendFactor::One, BlendFactor::One};
+        case BlendMode::Multiply:
+            return BlendFunc{BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
+        case BlendMode::Screen:
+            return BlendFunc{BlendFactor::One, BlendFactor::OneMinusSrcColor};
+        case BlendMode::Normal:
+            break;
     }
     return BlendFunc::ALPHA_PREMULTIPLIED;
 }
@@ -215,8 +214,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const Mat4& transform, uint32_t
         const float premultiply = texture->hasPremultipliedAlpha() ? alpha : 1.0f;
         const Color4B color(toByte(float(tint.r) / 255.0f * slotColor.r * ownColor.r * premultiply),
                             toByte(float(tint.g) / 255.0f * slotColor.g * ownColor.g * premultiply),
-                            toByte(float(tint.b) / 255.0f * slotColor.b * ownColor.b * premultiply),
-                            toByte(alpha));
+                            toByte(float(tint.b) / 255.0f * slotColor.b * ownColor.b * premultiply), toByte(alpha));
         const DrawState state{texture, programState, blendFor(slot->getData().blendMode)};
 
         if (isRegion) {
@@ -247,8 +245,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const Mat4& transform, uint32_t
         if (cull && !boundsOf(m_meshVertices.data(), vertexCount).intersectsRect(screen)) {
             continue;
         }
-        renderer.addTriangles(state, getGlobalZOrder(), m_meshVertices.data(), vertexCount,
-                              mesh->getTriangles().data(), mesh->getTriangles().size());
+        renderer.addTriangles(state, getGlobalZOrder(), m_meshVertices.data(), vertexCount, mesh->getTriangles().data(),
+                              mesh->getTriangles().size());
     }
 }
 

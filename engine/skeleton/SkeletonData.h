@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/skeleton/SlotData.h"
 

@@ -9,8 +9,8 @@ namespace eng {
 std::mutex SkeletonDataCache::s_mutex;
 std::map<std::string, std::weak_ptr<const SkeletonData>> SkeletonDataCache::s_entries;
 
-std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& jsonFile,
-                                                            const std::string& atlasFile, float scale) {
+std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& jsonFile, const std::string& atlasFile,
+                                                            float scale) {
     const std::string key = jsonFile + '\n' + atlasFile + '\n' + std::to_string(scale);
     std::lock_guard<std::mutex> lock(s_mutex);
     if (auto shared = s_entries[key].lock()) {

@@ -66,8 +66,7 @@ private:
     // A whole number from first to last; the fallback (and a warning) for anything else.
     int whole(const Json& object, const char* key, int fallback, int first, int last, const std::string& where) const;
     static bool isWhole(const Json& value, int first, int last);
-    std::string text(const Json& object, const char* key, const std::string& fallback,
-                     const std::string& where) const;
+    std::string text(const Json& object, const char* key, const std::string& fallback, const std::string& where) const;
     Color4F color(const Json& object, const char* key, const std::string& where) const;
     CurveTimeline::Curve curve(const Json& key, const std::string& where) const;
     const Json* member(const Json& object, const char* key, bool wantArray, const std::string& where) const;
@@ -75,8 +74,7 @@ private:
     void readBones(const Json& bones);
     void readSlots(const Json& slots);
     void readSkin(const std::string& name, const Json& attachments, const std::string& where);
-    void readAttachment(Skin& skin, int slotIndex, const std::string& key, const Json& map,
-                        const std::string& where);
+    void readAttachment(Skin& skin, int slotIndex, const std::string& key, const Json& map, const std::string& where);
     bool readVertices(const Json& map, int vertexCount, VertexAttachment::Vertices& out,
                       const std::string& where) const;
     void resolveLinkedMeshes();
@@ -432,7 +430,7 @@ void Reader::readAttachment(Skin& skin, int slotIndex, const std::string& key, c
         MeshAttachment::Shape shape;
         for (const Json& uv : *uvs) {
             shape.regionUVs.push_back(uv.is_number() && std::fabs(uv.get<double>()) <= kMaxMagnitude ? uv.get<float>()
-                                                                                                   : 0.0f);
+                                                                                                     : 0.0f);
         }
         for (const Json& index : *triangles) {
             if (!index.is_number_integer() || !isWhole(index, 0, vertexCount - 1)) {
@@ -520,15 +518,15 @@ void Reader::resolveLinkedMeshes() {
         const Skin* skin = m_data->findSkin(linked.parentSkin);
         const Attachment* parent = skin ? skin->findAttachment(linked.slotIndex, linked.parent) : nullptr;
         if (parent == nullptr || parent->getType() != AttachmentType::Mesh) {
-            warn(linked.skin->getName() + "." + linked.key,
-                 "linked mesh parent '" + linked.parent + "' is not a mesh of skin '" + linked.parentSkin +
-                     "'; skipped");
+            warn(linked.skin->getName() + "." + linked.key, "linked mesh parent '" + linked.parent +
+                                                                "' is not a mesh of skin '" + linked.parentSkin +
+                                                                "'; skipped");
             continue;
         }
         const auto& mesh = static_cast<const MeshAttachment&>(*parent);
         linked.skin->addAttachment(linked.slotIndex, linked.key,
-                                   std::make_unique<MeshAttachment>(linked.name, mesh.getVertices(),
-                                                                    mesh.getShape(), linked.color, *linked.region));
+                                   std::make_unique<MeshAttachment>(linked.name, mesh.getVertices(), mesh.getShape(),
+                                                                    linked.color, *linked.region));
     }
     m_linkedMeshes.clear();
 }
@@ -707,8 +705,8 @@ void Reader::readBoneTimelines(const Json& bones, std::vector<std::unique_ptr<Ti
                 if (property == Timeline::Property::Rotate) {
                     timeline->addKey(time, number(key, "angle", 0, at), 0, curve(key, at));
                 } else {
-                    timeline->addKey(time, number(key, "x", fallback, at) * unit,
-                                     number(key, "y", fallback, at) * unit, curve(key, at));
+                    timeline->addKey(time, number(key, "x", fallback, at) * unit, number(key, "y", fallback, at) * unit,
+                                     curve(key, at));
                 }
             }
             timelines.push_back(std::move(timeline));
@@ -776,10 +774,9 @@ std::vector<SkeletonEvent> Reader::readEventKeys(const Json& keys, const std::st
             warn(where, "event '" + name + "' is not declared; skipped");
             continue;
         }
-        events.push_back(SkeletonEvent{data, number(key, "time", 0, where),
-                               whole(key, "int", data->intValue, INT_MIN, INT_MAX, where),
-                               number(key, "float", data->floatValue, where),
-                               text(key, "string", data->stringValue, where)});
+        events.push_back(SkeletonEvent{
+            data, number(key, "time", 0, where), whole(key, "int", data->intValue, INT_MIN, INT_MAX, where),
+            number(key, "float", data->floatValue, where), text(key, "string", data->stringValue, where)});
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });

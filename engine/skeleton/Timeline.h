@@ -23,9 +23,7 @@ public:
     virtual float getDuration() const = 0;
 
 protected:
-    static uint64_t propertyId(Property property, int target) {
-        return (uint64_t(property) << 32) | uint32_t(target);
-    }
+    static uint64_t propertyId(Property property, int target) { return (uint64_t(property) << 32) | uint32_t(target); }
 };
 
 }  // namespace eng

@@ -13,7 +13,9 @@ namespace eng {
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 enum class ReadRefusal { NotRegular = 1, TooLarge };
 

@@ -35,11 +35,16 @@ std::optional<double> parseNumber(const std::string& text) {
 
 std::optional<double> numberOf(const SettingValue& value) {
     switch (value.index()) {
-        case 0: return std::get<bool>(value) ? 1.0 : 0.0;
-        case 1: return std::get<int>(value);
-        case 2: return std::get<float>(value);
-        case 3: return std::get<double>(value);
-        default: return parseNumber(std::get<std::string>(value));
+        case 0:
+            return std::get<bool>(value) ? 1.0 : 0.0;
+        case 1:
+            return std::get<int>(value);
+        case 2:
+            return std::get<float>(value);
+        case 3:
+            return std::get<double>(value);
+        default:
+            return parseNumber(std::get<std::string>(value));
     }
 }
 
@@ -74,7 +79,9 @@ Settings& Settings::getInstance() {
     return *s_instance;
 }
 
-void Settings::resetInstance() { s_instance.reset(); }
+void Settings::resetInstance() {
+    s_instance.reset();
+}
 
 Settings::Settings(const std::string& directory, std::shared_ptr<FileSystem> fileSystem)
     : m_fileSystem(fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>()),
@@ -98,8 +105,8 @@ void Settings::load() {
         }
         storeTrouble = "is damaged (" + problem + ")";
     } else {
-        storeTrouble =
-            error == std::errc::no_such_file_or_directory ? "is missing" : "cannot be read (" + error.message() + ")";
+        storeTrouble = error == std::errc::no_such_file_or_directory ? "is missing"
+                                                                     : "cannot be read (" + error.message() + ")";
     }
     const bool storeMissing = error == std::errc::no_such_file_or_directory;
 
@@ -120,8 +127,8 @@ void Settings::load() {
             log("settings: no store yet in %s; starting a new one", m_directory.c_str());
             return;
         }
-        backupTrouble =
-            error == std::errc::no_such_file_or_directory ? "is missing" : "cannot be read (" + error.message() + ")";
+        backupTrouble = error == std::errc::no_such_file_or_directory ? "is missing"
+                                                                      : "cannot be read (" + error.message() + ")";
     }
     log("settings: %s %s and its last good copy %s %s; starting with an empty store", m_storePath.c_str(),
         storeTrouble.c_str(), m_backupPath.c_str(), backupTrouble.c_str());
@@ -239,11 +246,16 @@ std::string Settings::getString(std::string_view key, const std::string& default
     const SettingValue* value = find(key);
     if (value == nullptr) return defaultValue;
     switch (value->index()) {
-        case 0: return std::get<bool>(*value) ? "true" : "false";
-        case 1: return std::to_string(std::get<int>(*value));
-        case 2: return shortestText(std::get<float>(*value));
-        case 3: return shortestText(std::get<double>(*value));
-        default: return std::get<std::string>(*value);
+        case 0:
+            return std::get<bool>(*value) ? "true" : "false";
+        case 1:
+            return std::to_string(std::get<int>(*value));
+        case 2:
+            return shortestText(std::get<float>(*value));
+        case 3:
+            return shortestText(std::get<double>(*value));
+        default:
+            return std::get<std::string>(*value);
     }
 }
 
@@ -263,10 +275,20 @@ void Settings::set(std::string_view key, SettingValue value) {
     m_dirty = true;
 }
 
-void Settings::setBool(std::string_view key, bool value) { set(key, value); }
-void Settings::setInt(std::string_view key, int value) { set(key, value); }
-void Settings::setFloat(std::string_view key, float value) { set(key, value); }
-void Settings::setDouble(std::string_view key, double value) { set(key, value); }
-void Settings::setString(std::string_view key, const std::string& value) { set(key, value); }
+void Settings::setBool(std::string_view key, bool value) {
+    set(key, value);
+}
+void Settings::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+void Settings::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void Settings::setDouble(std::string_view key, double value) {
+    set(key, value);
+}
+void Settings::setString(std::string_view key, const std::string& value) {
+    set(key, value);
+}
 
 }  // namespace eng

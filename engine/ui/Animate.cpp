@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/ui/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/ui/Animation.h"
 
 namespace eng {
 
-Animate* Animate::create(Animation* animation) { return eng::create<Animate>(animation); }
+Animate* Animate::create(Animation* animation) {
+    return eng::create<Animate>(animation);
+}
 
 bool Animate::init(Animation* animation) {
     m_animation = animation;

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-Animation* Animation::create() { return eng::create<Animation>(); }
+Animation* Animation::create() {
+    return eng::create<Animation>();
+}
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
                                              unsigned loops) {
@@ -22,7 +24,9 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return animation;
 }
 
-bool Animation::init() { return true; }
+bool Animation::init() {
+    return true;
+}
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
     if (frame != nullptr) m_frames.emplace_back(frame);
@@ -37,9 +41,13 @@ void Animation::addSpriteFrameWithFile(const std::string& fileName) {
     addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSizeInPixels())));
 }
 
-void Animation::setDelayPerUnit(float seconds) { m_delayPerUnit = std::max(seconds, 0.0f); }
+void Animation::setDelayPerUnit(float seconds) {
+    m_delayPerUnit = std::max(seconds, 0.0f);
+}
 
-void Animation::setLoops(unsigned loops) { m_loops = std::max(loops, 1u); }
+void Animation::setLoops(unsigned loops) {
+    m_loops = std::max(loops, 1u);
+}
 
 float Animation::getDuration() const {
     return m_delayPerUnit * static_cast<float>(m_frames.size()) * static_cast<float>(m_loops);

@@ -18,7 +18,9 @@ AnimationCache* AnimationCache::getInstance() {
     return s_instance.get();
 }
 
-void AnimationCache::destroyInstance() { s_instance.reset(); }
+void AnimationCache::destroyInstance() {
+    s_instance.reset();
+}
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
     if (animation == nullptr) {
@@ -35,6 +37,8 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
     return nullptr;
 }
 
-void AnimationCache::removeAnimation(const std::string& name) { m_animations.erase(name); }
+void AnimationCache::removeAnimation(const std::string& name) {
+    m_animations.erase(name);
+}
 
 }  // namespace eng

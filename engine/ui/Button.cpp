@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Button* Button::create() { return eng::create<Button>(); }
+Button* Button::create() {
+    return eng::create<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     Button* button = create();

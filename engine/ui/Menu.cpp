@@ -5,13 +5,21 @@
 
 namespace eng {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
-Menu* Menu::createWithItem(MenuItem* item) { return createWithArray({item}); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return createWithArray({item});
+}
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) { return eng::create<Menu>(items); }
+Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
+    return eng::create<Menu>(items);
+}
 
-bool Menu::init() { return init({}); }
+bool Menu::init() {
+    return init({});
+}
 
 bool Menu::init(const std::vector<MenuItem*>& items) {
     if (!Widget::init()) return false;

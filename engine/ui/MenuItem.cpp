@@ -2,9 +2,13 @@
 
 namespace eng {
 
-MenuItem* MenuItem::create(Callback callback) { return eng::create<MenuItem>(std::move(callback)); }
+MenuItem* MenuItem::create(Callback callback) {
+    return eng::create<MenuItem>(std::move(callback));
+}
 
-bool MenuItem::init() { return init(nullptr); }
+bool MenuItem::init() {
+    return init(nullptr);
+}
 
 bool MenuItem::init(Callback callback) {
     if (!Widget::init()) return false;

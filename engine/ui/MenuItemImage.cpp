@@ -6,7 +6,9 @@ namespace eng {
 
 namespace {
 
-Node* imageOrNothing(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
+Node* imageOrNothing(const std::string& file) {
+    return file.empty() ? nullptr : Sprite::create(file);
+}
 
 }  // namespace
 

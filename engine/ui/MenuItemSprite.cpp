@@ -25,11 +25,17 @@ void MenuItemSprite::setNormalImage(Node* image) {
     setContentSize(m_normal != nullptr ? m_normal->getContentSize() : Size::ZERO);
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(m_selectedImage, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(m_selectedImage, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(m_disabled, image); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(m_disabled, image);
+}
 
-void MenuItemSprite::setNormalSpriteFrame(SpriteFrame* frame) { setNormalImage(Sprite::createWithSpriteFrame(frame)); }
+void MenuItemSprite::setNormalSpriteFrame(SpriteFrame* frame) {
+    setNormalImage(Sprite::createWithSpriteFrame(frame));
+}
 
 void MenuItemSprite::setSelectedSpriteFrame(SpriteFrame* frame) {
     setSelectedImage(Sprite::createWithSpriteFrame(frame));

@@ -38,7 +38,9 @@ Texture2D* scrollBarTexture() {
 
 }  // namespace
 
-ScrollView* ScrollView::create() { return eng::create<ScrollView>(); }
+ScrollView* ScrollView::create() {
+    return eng::create<ScrollView>();
+}
 
 bool ScrollView::init() {
     if (!Widget::init()) return false;
@@ -75,33 +77,61 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     setInnerY(clampedY(m_inner->getPositionY() - growth));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return m_inner->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return m_inner->getContentSize();
+}
 
 void ScrollView::setScrollBarOpacity(uint8_t opacity) {
     m_scrollBarOpacity = opacity;
     updateScrollBar();
 }
 
-void ScrollView::scrollToTop(float seconds, bool attenuated) { startAutoScroll(topY(), seconds, attenuated); }
+void ScrollView::scrollToTop(float seconds, bool attenuated) {
+    startAutoScroll(topY(), seconds, attenuated);
+}
 
-void ScrollView::scrollToBottom(float seconds, bool attenuated) { startAutoScroll(bottomY(), seconds, attenuated); }
+void ScrollView::scrollToBottom(float seconds, bool attenuated) {
+    startAutoScroll(bottomY(), seconds, attenuated);
+}
 
-void ScrollView::jumpToTop() { startAutoScroll(topY(), 0.0f, false); }
+void ScrollView::jumpToTop() {
+    startAutoScroll(topY(), 0.0f, false);
+}
 
-void ScrollView::jumpToBottom() { startAutoScroll(bottomY(), 0.0f, false); }
+void ScrollView::jumpToBottom() {
+    startAutoScroll(bottomY(), 0.0f, false);
+}
 
-void ScrollView::addChild(Node* child) { m_inner->addChild(child); }
-void ScrollView::addChild(Node* child, int localZOrder) { m_inner->addChild(child, localZOrder); }
-void ScrollView::addChild(Node* child, int localZOrder, int tag) { m_inner->addChild(child, localZOrder, tag); }
+void ScrollView::addChild(Node* child) {
+    m_inner->addChild(child);
+}
+void ScrollView::addChild(Node* child, int localZOrder) {
+    m_inner->addChild(child, localZOrder);
+}
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+    m_inner->addChild(child, localZOrder, tag);
+}
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
     m_inner->addChild(child, localZOrder, name);
 }
-void ScrollView::removeChild(Node* child, bool cleanup) { m_inner->removeChild(child, cleanup); }
-void ScrollView::removeAllChildren() { m_inner->removeAllChildren(); }
-Node* ScrollView::getChildByTag(int tag) const { return m_inner->getChildByTag(tag); }
-Node* ScrollView::getChildByName(const std::string& name) const { return m_inner->getChildByName(name); }
-const std::vector<Node*>& ScrollView::getChildren() const { return m_inner->getChildren(); }
-size_t ScrollView::getChildrenCount() const { return m_inner->getChildrenCount(); }
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    m_inner->removeChild(child, cleanup);
+}
+void ScrollView::removeAllChildren() {
+    m_inner->removeAllChildren();
+}
+Node* ScrollView::getChildByTag(int tag) const {
+    return m_inner->getChildByTag(tag);
+}
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return m_inner->getChildByName(name);
+}
+const std::vector<Node*>& ScrollView::getChildren() const {
+    return m_inner->getChildren();
+}
+size_t ScrollView::getChildrenCount() const {
+    return m_inner->getChildrenCount();
+}
 
 void ScrollView::update(float dt) {
     m_clock += dt;
@@ -136,11 +166,17 @@ bool ScrollView::onTouchBegan(Touch* touch, InputEvent*) {
     return true;
 }
 
-void ScrollView::onTouchMoved(Touch* touch, InputEvent*) { dragMoved(touch); }
+void ScrollView::onTouchMoved(Touch* touch, InputEvent*) {
+    dragMoved(touch);
+}
 
-void ScrollView::onTouchEnded(Touch*, InputEvent*) { dragEnded(); }
+void ScrollView::onTouchEnded(Touch*, InputEvent*) {
+    dragEnded();
+}
 
-void ScrollView::onTouchCancelled(Touch*, InputEvent*) { dragEnded(); }
+void ScrollView::onTouchCancelled(Touch*, InputEvent*) {
+    dragEnded();
+}
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     switch (type) {
@@ -209,9 +245,13 @@ void ScrollView::dragEnded() {
     }
 }
 
-float ScrollView::topY() const { return getContentSize().height - m_inner->getContentSize().height; }
+float ScrollView::topY() const {
+    return getContentSize().height - m_inner->getContentSize().height;
+}
 
-float ScrollView::clampedY(float y) const { return std::clamp(y, std::min(topY(), bottomY()), bottomY()); }
+float ScrollView::clampedY(float y) const {
+    return std::clamp(y, std::min(topY(), bottomY()), bottomY());
+}
 
 void ScrollView::setInnerY(float y) {
     m_inner->setPositionY(y);

@@ -19,14 +19,14 @@ class Story_View;
 class Power_Purchase_Screen;
 
 // Layout, set once at launch by GameApplication.
-extern bool isIphon5;        // wide-screen layout: every scene squeezes its layer to 80 % width
-extern float i5Width;        // points beyond the design edges where side items sit under the squeeze
-extern eng::Size winSize;    // the window in design points: always 1024 x 768 under the stretch design
-extern float fScaleX;        // window width / 650
-extern float fScaleY;        // window height / 480
-extern float fScaleN;        // the smaller of fScaleX and fScaleY
-extern float fScaleRetina;   // pixels per point
-extern const char* fontList; // font file of the bubble shooter's bonus label
+extern bool isIphon5;         // wide-screen layout: every scene squeezes its layer to 80 % width
+extern float i5Width;         // points beyond the design edges where side items sit under the squeeze
+extern eng::Size winSize;     // the window in design points: always 1024 x 768 under the stretch design
+extern float fScaleX;         // window width / 650
+extern float fScaleY;         // window height / 480
+extern float fScaleN;         // the smaller of fScaleX and fScaleY
+extern float fScaleRetina;    // pixels per point
+extern const char* fontList;  // font file of the bubble shooter's bonus label
 
 // Where idle hint sprites and the popup buttons a mode does not offer wait, far off screen.
 inline const eng::Vec2 Park_Position{1e8f, 1e8f};
@@ -34,24 +34,24 @@ inline const eng::Vec2 Park_Position{1e8f, 1e8f};
 inline constexpr float Design_Scale = 1.0f;
 
 // Play state.
-extern int Character_Selection;           // number of the pony skeleton files scenes load; never written
-extern int isSound;                       // 1 sound on, 0 off; toggled by the home screen and the popup panel
-extern bool sound_effect;                 // gates the bubble games' numbered sounds; the bubble scenes keep it on isSound
-extern int total_life;                    // lives of the current mini-game play
-extern int Minigame_Timer;                // seconds; reset with the play state
+extern int Character_Selection;  // number of the pony skeleton files scenes load; never written
+extern int isSound;              // 1 sound on, 0 off; toggled by the home screen and the popup panel
+extern bool sound_effect;        // gates the bubble games' numbered sounds; the bubble scenes keep it on isSound
+extern int total_life;           // lives of the current mini-game play
+extern int Minigame_Timer;       // seconds; reset with the play state
 extern int Hidden_Object_Minigame_Timer;  // seconds of a hidden-object mini-game round
 extern int which_jigsaw_open;             // jigsaw picture to open
 extern int which_level;                   // current level kind 1..15, set by the map and the panel's next
 extern bool Yes_Open_MiniGame;            // the current game runs as a mini-game
 extern int which_level_start;             // per-play state of the puzzle games
 extern int Hidden_Object_Level;
-extern int Hidden_Object_Minigame_Open;   // hidden-object mini-game level, 1..4 in turn
-extern int View_Sequence;                 // block puzzles played in this run
-extern int UsE_Tag;                       // block puzzle story step; replay keeps it
-extern int how_open;                      // settings-fan layout of the next popup panel, set by each activity
-extern bool Resume_Value;                 // pause flag: set by the pause popup and the bubble shop
-extern int Tool_Selected_Maintain[50];    // make-up look, entries 1..6: chosen variant, 0 none
-extern int Tool_Selected_Maintain_DV[50]; // dress-up look, entries 1..5
+extern int Hidden_Object_Minigame_Open;    // hidden-object mini-game level, 1..4 in turn
+extern int View_Sequence;                  // block puzzles played in this run
+extern int UsE_Tag;                        // block puzzle story step; replay keeps it
+extern int how_open;                       // settings-fan layout of the next popup panel, set by each activity
+extern bool Resume_Value;                  // pause flag: set by the pause popup and the bubble shop
+extern int Tool_Selected_Maintain[50];     // make-up look, entries 1..6: chosen variant, 0 none
+extern int Tool_Selected_Maintain_DV[50];  // dress-up look, entries 1..5
 
 // Written from the host's thread by the rewarded-video callbacks, taken on the game thread with an exchange.
 extern std::atomic<bool> Yes_AD_Show;
@@ -66,9 +66,10 @@ extern bool isSpinWheelShow;      // the wheel popup is up
 extern bool isDaily_Popup;        // the login-reward popup is up
 extern bool isPromotionOpen;      // a more-games panel opened by a button is up (one flag for every instance)
 extern bool isExitPopupVisible;   // a popup panel's exit popup is up
-extern int _promotionMain;  // NOLINT(bugprone-reserved-identifier): the design's name. Home-screen entries counted for the launch promotion
-extern More_Game* More_Call;      // the newest home screen's popups
-extern More_Game* MoreAppStn_Call; // the newest popup panel's own more-games layer
+extern int _promotionMain;  // NOLINT(bugprone-reserved-identifier): the design's name. Home-screen entries counted for
+                            // the launch promotion
+extern More_Game* More_Call;        // the newest home screen's popups
+extern More_Game* MoreAppStn_Call;  // the newest popup panel's own more-games layer
 extern SpinWheel* slot;
 extern DailyChallenge* DC;
 

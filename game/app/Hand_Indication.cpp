@@ -90,18 +90,19 @@ void Hand_Indication::Tap_Effect(const eng::Vec2& pos, int rotation, float delay
     eng::Sprite* hand = m_hand;
     const eng::Vec2 nudge(static_cast<float>(dx), static_cast<float>(dy));
     hand->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([hand, nudge, times] {
-        hand->setOpacity(255);
-        runTimes(
-            hand,
-            [nudge]() -> eng::ActionInterval* {
-                return eng::Sequence::create(eng::MoveBy::create(kTapStepSeconds, nudge),
-                                             eng::MoveBy::create(kTapStepSeconds, nudge * -1.0f),
-                                             eng::MoveBy::create(kTapStepSeconds, nudge),
-                                             eng::MoveBy::create(kTapStepSeconds, nudge * -1.0f),
-                                             eng::DelayTime::create(kTapPauseSeconds));
-            },
-            times, nullptr);
-    })));
+                                              hand->setOpacity(255);
+                                              runTimes(
+                                                  hand,
+                                                  [nudge]() -> eng::ActionInterval* {
+                                                      return eng::Sequence::create(
+                                                          eng::MoveBy::create(kTapStepSeconds, nudge),
+                                                          eng::MoveBy::create(kTapStepSeconds, nudge * -1.0f),
+                                                          eng::MoveBy::create(kTapStepSeconds, nudge),
+                                                          eng::MoveBy::create(kTapStepSeconds, nudge * -1.0f),
+                                                          eng::DelayTime::create(kTapPauseSeconds));
+                                                  },
+                                                  times, nullptr);
+                                          })));
 }
 
 void Hand_Indication::OneWayMove(const eng::Vec2& from, const eng::Vec2& to, int rotation, float delay, float scale,
@@ -110,16 +111,17 @@ void Hand_Indication::OneWayMove(const eng::Vec2& from, const eng::Vec2& to, int
     m_hand->setRotation(static_cast<float>(rotation));
     m_hand->setScale(Design_Scale * scale);
     eng::Sprite* hand = m_hand;
-    hand->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([hand, from, to, times] {
-        runTimes(
-            hand,
-            [hand, from, to]() -> eng::ActionInterval* {
-                return eng::Sequence::create(eng::CallFunc::create([hand] { hand->setOpacity(255); }),
-                                             eng::MoveTo::create(kGlideSeconds, to),
-                                             eng::FadeTo::create(kGlideFadeSeconds, 0), eng::Place::create(from));
-            },
-            times, eng::CallFunc::create([hand] { park(hand); }));
-    })));
+    hand->runAction(eng::Sequence::create(
+        eng::DelayTime::create(delay), eng::CallFunc::create([hand, from, to, times] {
+            runTimes(
+                hand,
+                [hand, from, to]() -> eng::ActionInterval* {
+                    return eng::Sequence::create(eng::CallFunc::create([hand] { hand->setOpacity(255); }),
+                                                 eng::MoveTo::create(kGlideSeconds, to),
+                                                 eng::FadeTo::create(kGlideFadeSeconds, 0), eng::Place::create(from));
+                },
+                times, eng::CallFunc::create([hand] { park(hand); }));
+        })));
 }
 
 void Hand_Indication::HideHand() {
@@ -133,15 +135,16 @@ void Hand_Indication::ArrowHint(const eng::Vec2& pos, int rotation, float delay,
     m_arrow->setRotation(static_cast<float>(rotation));
     m_arrow->setScale(Design_Scale * scale);
     eng::Sprite* arrow = m_arrow;
-    arrow->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay), eng::FadeTo::create(kArrowFadeInSeconds, 255),
-        eng::CallFunc::create([arrow, times] {
-            runTimes(
-                arrow, []() -> eng::ActionInterval* {
-                    return eng::JumpBy::create(kHopSeconds, eng::Vec2::ZERO, kHopHeight, kHopsPerCycle);
-                },
-                times, eng::CallFunc::create([arrow] { park(arrow); }));
-        })));
+    arrow->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeTo::create(kArrowFadeInSeconds, 255),
+                                           eng::CallFunc::create([arrow, times] {
+                                               runTimes(
+                                                   arrow,
+                                                   []() -> eng::ActionInterval* {
+                                                       return eng::JumpBy::create(kHopSeconds, eng::Vec2::ZERO,
+                                                                                  kHopHeight, kHopsPerCycle);
+                                                   },
+                                                   times, eng::CallFunc::create([arrow] { park(arrow); }));
+                                           })));
 }
 
 void Hand_Indication::HideArrow() {
@@ -158,8 +161,8 @@ void Hand_Indication::Particle(const eng::Vec2& pos, float delay, bool falling) 
     addChild(burst, 0);
     (falling ? m_starBurst : m_toolBurst) = burst;
     runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([this, falling] {
-        (falling ? m_starBurst : m_toolBurst)->resetSystem();
-        eng::AudioEngine::getInstance().playEffect(falling ? "completion.mp3" : "tool_particle.mp3", false, 1.0f,
-                                                   0.0f, 1.0f);
-    })));
+                                        (falling ? m_starBurst : m_toolBurst)->resetSystem();
+                                        eng::AudioEngine::getInstance().playEffect(
+                                            falling ? "completion.mp3" : "tool_particle.mp3", false, 1.0f, 0.0f, 1.0f);
+                                    })));
 }

@@ -18,14 +18,13 @@ struct Columns {
 };
 
 HideProfileRow makeRow(const Columns& c, std::vector<SlotAlpha> shownEachPass = {},
-                         std::vector<SlotAlpha> shownAfter = {}) {
+                       std::vector<SlotAlpha> shownAfter = {}) {
     HideProfileRow row;
     // Hidden by every profile.
-    row.hidden = {{kWaterDrops, 1, 18},      {kSoapFoam, 1, 16},        {kShampooFoam, 1, 12},
-                  {kBlush, 1, 10},           {kEyeShadowL, 1, 10},      {kEyeShadowR, 1, 10},
-                  {kCrown, 1, 5},            {kDress, 1, 5},            {kNecklace, 1, 5},
-                  {kShoesFrontLeft, 1, 5},   {kShoesFrontRight, 1, 5},  {kShoesBackLeft, 1, 5},
-                  {kShoesBackRight, 1, 5},   {kManeDirt, 1, 3}};
+    row.hidden = {{kWaterDrops, 1, 18},    {kSoapFoam, 1, 16},      {kShampooFoam, 1, 12},    {kBlush, 1, 10},
+                  {kEyeShadowL, 1, 10},    {kEyeShadowR, 1, 10},    {kCrown, 1, 5},           {kDress, 1, 5},
+                  {kNecklace, 1, 5},       {kShoesFrontLeft, 1, 5}, {kShoesFrontRight, 1, 5}, {kShoesBackLeft, 1, 5},
+                  {kShoesBackRight, 1, 5}, {kManeDirt, 1, 3}};
     for (const auto& [first, last] : c.lips) {
         row.hidden.push_back({kLips, first, last});
     }
@@ -67,8 +66,8 @@ const HideProfileRow& hideProfileRow(Hide_Profile profile) {
         makeRow({{{1, 10}}, 4, 9, kAllButPlain, true}),                                 // Hidden_Object_Profile
         makeRow({{{1, 11}}, 5, 9, {{1, 11}}, true},                                     // Cake_Profile
                 shown({kEyeLashesL, kEyeLashesR, kEyeLinerL, kEyeLinerR}, kPlainFace)),
-        makeRow({{{1, 11}}, 5, 10, {{1, 11}}, true}),                                   // Look_Profile
-        makeRow({{{2, 11}}, 5, 9, {{2, 11}}, false}),                                   // Bath_Profile
+        makeRow({{{1, 11}}, 5, 10, {{1, 11}}, true}),  // Look_Profile
+        makeRow({{{2, 11}}, 5, 9, {{2, 11}}, false}),  // Bath_Profile
     };
     return rows[static_cast<size_t>(profile)];
 }

@@ -1,5 +1,5 @@
-#include "game/app/GameSound.h"
 #include "game/app/More_Game.h"
+#include "game/app/GameSound.h"
 
 #include <array>
 #include <cstdio>
@@ -25,8 +25,7 @@
 namespace {
 
 constexpr int kProducts = 3;
-const std::array<const char*, kProducts> kStorePages{PONY_MORE_GAME_URL_1, PONY_MORE_GAME_URL_2,
-                                                     PONY_MORE_GAME_URL_3};
+const std::array<const char*, kProducts> kStorePages{PONY_MORE_GAME_URL_1, PONY_MORE_GAME_URL_2, PONY_MORE_GAME_URL_3};
 
 const eng::Vec2 kPanelRest{0, -1200};
 const eng::Vec2 kPromotionRest{0, -1000};

@@ -23,8 +23,9 @@ class Sprite;
 // Pixel-exact hit tests: a point on a sprite's drawn pixels (the level map's houses, spot the difference) and a
 // sprite against a skeleton (the runners' obstacles against the pony). Each test draws the nodes concerned into an
 // off-screen target the size of the design screen, in world (design) space with their full world transform, reads
-// the pixels back and answers at once; only the rectangle read back is cleared and drawn. The nodes are not moved, and each node's program and blend function are put
-// back as they were. Game thread only, with the GL context current (a frame update or a touch handler).
+// the pixels back and answers at once; only the rectangle read back is cleared and drawn. The nodes are not moved, and
+// each node's program and blend function are put back as they were. Game thread only, with the GL context current (a
+// frame update or a touch handler).
 class PixelCollision final {
 public:
     // Reads a rectangle of the framebuffer being drawn into, when the renderer reaches the node's command.

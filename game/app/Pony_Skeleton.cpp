@@ -92,8 +92,8 @@ void Animation_Play(eng::SkeletonAnimation* pony) {
         return;
     }
     const float wait = queueIdleAnimation(pony, nullptr);
-    pony->runAction(eng::Sequence::create(eng::DelayTime::create(wait),
-                                          eng::CallFunc::create([pony] { Animation_Play(pony); })));
+    pony->runAction(
+        eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([pony] { Animation_Play(pony); })));
 }
 
 void Animation_Play(eng::Node* scene, eng::SkeletonAnimation* pony, eng::SkeletonAnimation* shadow) {

@@ -1,5 +1,5 @@
-#include "game/app/GameSound.h"
 #include "game/app/Screen_Template.h"
+#include "game/app/GameSound.h"
 
 #include <array>
 
@@ -18,7 +18,10 @@ constexpr std::array<const char*, 7> kPraiseVoices = {
     "amzing.mp3", "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3",
 };
 constexpr std::array<const char*, 4> kEncouragementVoices = {
-    "No.mp3", "ohono.mp3", "wrong_ans123.mp3", "girl-oops-try-again.mp3",
+    "No.mp3",
+    "ohono.mp3",
+    "wrong_ans123.mp3",
+    "girl-oops-try-again.mp3",
 };
 
 // The wide-screen squeeze: 80 % of the design size.

@@ -11,9 +11,9 @@ std::string slotName(const char* format, int variant) {
 
 const std::vector<Slot_Family>& allSlotFamilies() {
     static const std::vector<Slot_Family> families{
-        kWaterDrops, kSoapFoam,   kShampooFoam, kCoatDirt,       kManeDirt,        kEyeLinerL,
-        kEyeLinerR,  kEyeLashesL, kEyeLashesR,  kEyeShadowL,     kEyeShadowR,      kBlush,
-        kLips,       kEyeBallL,   kEyeBallR,    kCrown,          kDress,           kNecklace,
-        kShoesFrontLeft, kShoesFrontRight, kShoesBackLeft, kShoesBackRight, kWing, kWingR};
+        kWaterDrops,     kSoapFoam,        kShampooFoam,   kCoatDirt,       kManeDirt,   kEyeLinerL,
+        kEyeLinerR,      kEyeLashesL,      kEyeLashesR,    kEyeShadowL,     kEyeShadowR, kBlush,
+        kLips,           kEyeBallL,        kEyeBallR,      kCrown,          kDress,      kNecklace,
+        kShoesFrontLeft, kShoesFrontRight, kShoesBackLeft, kShoesBackRight, kWing,       kWingR};
     return families;
 }

@@ -12,11 +12,11 @@
 // Stored true once every first-run key has been written.
 inline constexpr const char* kFirstRunDoneKey = "isFirst";
 inline constexpr const char* kTotalCoinKey = "Total_Coin";
-inline constexpr const char* kCurrentLevelKey = "current_level";  // bubble-shooter level to play next
+inline constexpr const char* kCurrentLevelKey = "current_level";        // bubble-shooter level to play next
 inline constexpr const char* kMoreGamesLaunchKey = "moregames_launch";  // the launch promotion has shown
 
-inline constexpr const char* kHouseOpenKey = "Main_Level_Open_%d";     // house 1..15 of the level map (bool)
-inline constexpr const char* kMiniGameOpenKey = "Minigame_Open_%d";    // mini-game 1..9 (bool)
+inline constexpr const char* kHouseOpenKey = "Main_Level_Open_%d";       // house 1..15 of the level map (bool)
+inline constexpr const char* kMiniGameOpenKey = "Minigame_Open_%d";      // mini-game 1..9 (bool)
 inline constexpr const char* kJigsawMaintainKey = "Jigsaw_Maintain_%d";  // jigsaw picture open (int, 1 open)
 inline constexpr const char* kHiddenObjectMaintainKey = "Hidden_Object_Maintain_%d";     // level open (bool)
 inline constexpr const char* kSpotTheDifferenceKey = "Spot_the_difference_%d";           // level open (int, 1 open)

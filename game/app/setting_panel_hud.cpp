@@ -99,8 +99,7 @@ void setting_panel::Progress_Decrese() {
 
 void setting_panel::openFailedPopupSoon() {
     eng::log("Level Failed");
-    scheduleOnce([this](float) { Set_btn_position(kLevelFailedPopup); }, kFailedPopupDelaySeconds,
-                 "LevelFailedPopup");
+    scheduleOnce([this](float) { Set_btn_position(kLevelFailedPopup); }, kFailedPopupDelaySeconds, "LevelFailedPopup");
 }
 
 void setting_panel::coin_add(int coins) {

@@ -28,7 +28,7 @@ struct ArcadeProgress {
 };
 ArcadeProgress addArcadeProgress(eng::Node* layer);
 inline const eng::Vec2 kArcadeProgressIconPosition{151.0f, 30.0f};  // on the back, at 0 %
-inline constexpr float kArcadeIconPerPercent = 3.63f;              // the bar's width over 100
+inline constexpr float kArcadeIconPerPercent = 3.63f;               // the bar's width over 100
 
 // A coin ("COIN") and the heart ("HEART", transparent until it is put up), not yet placed.
 eng::Sprite* createArcadeCoin();

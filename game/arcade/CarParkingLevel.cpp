@@ -87,7 +87,7 @@ public:
     }
 
     std::vector<CarParkingCar> cars(const eng::ValueMap& level, const std::string& where, const std::string& key,
-                                     int count, const char* flipKey) {
+                                    int count, const char* flipKey) {
         std::vector<CarParkingCar> result;
         if (count == 0) {
             return result;

@@ -19,7 +19,7 @@ struct CarParkingCar {
     int tag = 0;       // kept, used for nothing
     int x = 0;
     int y = 0;
-    int flip = 0;      // non-zero mirrors the picture along the car's axis of sliding
+    int flip = 0;  // non-zero mirrors the picture along the car's axis of sliding
 };
 
 struct CarParkingLevel {

@@ -56,10 +56,10 @@ public:
     Placer(CarParkingGrid& grid, std::vector<std::string>& problems) : m_grid(grid), m_problems(problems) {}
 
     void place(const std::string& what, int x, int y, bool horizontal, int cells) {
-        const std::optional<int> column =
-            horizontal ? firstCell(x, kCarParkingLeft, cells) : firstCell(x, kCarParkingLeft, 1);
-        const std::optional<int> row =
-            horizontal ? firstCell(y, kCarParkingBottom, 1) : firstCell(y, kCarParkingBottom, cells);
+        const std::optional<int> column = horizontal ? firstCell(x, kCarParkingLeft, cells)
+                                                     : firstCell(x, kCarParkingLeft, 1);
+        const std::optional<int> row = horizontal ? firstCell(y, kCarParkingBottom, 1)
+                                                  : firstCell(y, kCarParkingBottom, cells);
         if (!column || !row) {
             m_problems.push_back(what + ": centre (" + std::to_string(x) + ", " + std::to_string(y) +
                                  ") is not on the grid");
@@ -93,8 +93,8 @@ void placeCars(Placer& placer, const std::vector<CarParkingCar>& cars, bool hori
                std::vector<std::string>& problems) {
     for (size_t i = 0; i < cars.size(); ++i) {
         const CarParkingCar& car = cars[i];
-        const std::string what = std::string(horizontal ? "horizontal" : "vertical") + " car " +
-                                 std::to_string(i + 1) + " (" + car.name + ")";
+        const std::string what = std::string(horizontal ? "horizontal" : "vertical") + " car " + std::to_string(i + 1) +
+                                 " (" + car.name + ")";
         const CarParkingCarKind* kind = carParkingCarKind(car.name.c_str());
         if (kind == nullptr || kind->horizontal != horizontal) {
             problems.push_back(what + ": not a kind of car that slides " + (horizontal ? "sideways" : "up and down"));
@@ -109,7 +109,7 @@ void placeCars(Placer& placer, const std::vector<CarParkingCar>& cars, bool hori
 }
 
 std::vector<CarParkingSlide> pathTo(const CarParkingGrid& grid, const std::unordered_map<State, State>& cameFrom,
-                                     State end) {
+                                    State end) {
     std::vector<CarParkingSlide> slides;
     for (State state = end; cameFrom.at(state) != state;) {
         const State before = cameFrom.at(state);

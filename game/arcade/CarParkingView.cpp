@@ -229,8 +229,8 @@ void CarParkingView::createWorld() {
     }
 }
 
-b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size,
-                                      float density, float friction, float restitution) {
+b2Body* CarParkingView::createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size, float density,
+                                      float friction, float restitution) {
     b2BodyDef def;
     def.type = dynamic ? b2_dynamicBody : b2_staticBody;
     def.position = toWorld(centre);
@@ -314,8 +314,7 @@ CarParkingView::Piece CarParkingView::createCar(const CarParkingCar& car, bool v
     const eng::Size size = sprite->getContentSize();
     b2Body* body =
         createPieceBody(picture, sprite->getPosition(), {size.width - kCarBoxInset, size.height - kCarBoxInset});
-    const auto base = static_cast<size_t>(vertical ? CarParkingWallPlace::RightUpper
-                                                   : CarParkingWallPlace::RightLower);
+    const auto base = static_cast<size_t>(vertical ? CarParkingWallPlace::RightUpper : CarParkingWallPlace::RightLower);
     joinAlong(m_wallBodies[base], body, vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f);
     const Piece piece{sprite, body};
     m_shown.push_back(piece);
@@ -352,8 +351,8 @@ void CarParkingView::createPony() {
     }
 
     const eng::Size size = m_pony->getContentSize();
-    m_ponyBody = createPieceBody(kPonyPicture, start,
-                                 {2.0f * (size.width + kPonyBoxWidthPad), size.height - kPonyBoxHeightCut});
+    m_ponyBody =
+        createPieceBody(kPonyPicture, start, {2.0f * (size.width + kPonyBoxWidthPad), size.height - kPonyBoxHeightCut});
     joinAlong(m_wallBodies[static_cast<size_t>(CarParkingWallPlace::Bottom)], m_ponyBody, 1.0f, 0.0f);
     m_shown.push_back({m_pony, m_ponyBody});
 }
@@ -367,9 +366,8 @@ void CarParkingView::CountDown() {
     const auto show = [this](const char* picture) {
         return eng::CallFunc::create([this, picture] { m_countMarker->setTexture(picture); });
     };
-    m_countMarker->runAction(eng::Sequence::create(
-        {grow(), show("RF_Number2.png"), grow(), show("RF_Number1.png"), grow(),
-         eng::CallFunc::create([this] { startRace(); })}));
+    m_countMarker->runAction(eng::Sequence::create({grow(), show("RF_Number2.png"), grow(), show("RF_Number1.png"),
+                                                    grow(), eng::CallFunc::create([this] { startRace(); })}));
 }
 
 void CarParkingView::startRace() {
@@ -378,10 +376,10 @@ void CarParkingView::startRace() {
     }
     const eng::Vec2 start = m_ghost->getPosition();
     m_ghost->runAction(eng::Repeat::create(
-        eng::Sequence::create(eng::FadeIn::create(kHintFadeIn),
-                              eng::Spawn::create(eng::MoveBy::create(kHintSeconds, kHintSlide),
-                                                 eng::FadeOut::create(kHintSeconds)),
-                              eng::Place::create(start)),
+        eng::Sequence::create(
+            eng::FadeIn::create(kHintFadeIn),
+            eng::Spawn::create(eng::MoveBy::create(kHintSeconds, kHintSlide), eng::FadeOut::create(kHintSeconds)),
+            eng::Place::create(start)),
         kHintTimes));
 }
 
@@ -448,8 +446,7 @@ bool CarParkingView::onTouchesBegan(eng::Touch* touch, eng::InputEvent*) {
             drag.bodyB = body;
             drag.target = p;
             drag.maxForce = kDragForcePerMass * body->GetMass();
-            b2LinearStiffness(drag.stiffness, drag.damping, kDragFrequency, kDragDampingRatio, drag.bodyA,
-                              drag.bodyB);
+            b2LinearStiffness(drag.stiffness, drag.damping, kDragFrequency, kDragDampingRatio, drag.bodyA, drag.bodyB);
             drag.collideConnected = false;
             m_dragJoint = static_cast<b2MouseJoint*>(m_world->CreateJoint(&drag));
             body->SetType(b2_dynamicBody);

@@ -98,8 +98,8 @@ private:
     void createWorld();
     void createPony();
     Piece createCar(const CarParkingCar& car, bool vertical);
-    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size, float density,
-                          float friction, float restitution);
+    b2Body* createBoxBody(bool dynamic, const eng::Vec2& centre, CarParkingBoxSize size, float density, float friction,
+                          float restitution);
     // A piece of mass 1 with a box of at least a few points a side, whatever its picture.
     b2Body* createPieceBody(const std::string& picture, const eng::Vec2& centre, CarParkingBoxSize size);
     void joinAlong(b2Body* base, b2Body* piece, float axisX, float axisY);

@@ -15,7 +15,7 @@ inline constexpr int kFlappyTileChildren = 3;     // two coins and, with tag 3, 
 inline constexpr int kFlappyHeartTag = 3;
 inline constexpr int kFlappyThemes = 3;
 
-inline constexpr float kFlappySpeed = 8.0f;         // points per frame update of the ground
+inline constexpr float kFlappySpeed = 8.0f;          // points per frame update of the ground
 inline constexpr float kFlappyObstacleExtra = 1.0f;  // the obstacles move this much faster than the ground
 inline constexpr float kFlappyLapSpeedUp = 5.0f;     // per lap of the unlocked mini-game
 

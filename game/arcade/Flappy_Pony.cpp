@@ -127,9 +127,9 @@ void Flappy_Pony::buildTileItems(eng::Sprite* nightTile) {
             item = createArcadeHeart();
         } else {
             item = createArcadeCoin();
-            item->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                eng::ScaleTo::create(systemUniform(kCoinSpinLow, kCoinSpinHigh), -1.0f, 1.0f),
-                eng::ScaleTo::create(systemUniform(kCoinSpinLow, kCoinSpinHigh), 1.0f, 1.0f))));
+            item->runAction(eng::RepeatForever::create(
+                eng::Sequence::create(eng::ScaleTo::create(systemUniform(kCoinSpinLow, kCoinSpinHigh), -1.0f, 1.0f),
+                                      eng::ScaleTo::create(systemUniform(kCoinSpinLow, kCoinSpinHigh), 1.0f, 1.0f))));
         }
         item->setTag(tag);
         if (Yes_Open_MiniGame) {
@@ -295,8 +295,7 @@ void Flappy_Pony::recycleTiles(int k) {
                                       eng::Settings::getInstance().getBool(flappyUnlockKey(), false));
     }
     const size_t preceding = index(k == 1 ? kFlappyTiles : k - 1);
-    m_dayTiles[index(k)]->setPositionX(
-        arcadeTileRecycleX(k, m_dayTiles[preceding]->getPositionX(), m_speed, i5Width));
+    m_dayTiles[index(k)]->setPositionX(arcadeTileRecycleX(k, m_dayTiles[preceding]->getPositionX(), m_speed, i5Width));
     night->setPositionX(arcadeTileRecycleX(k, m_nightTiles[preceding]->getPositionX(), m_speed, i5Width));
     if (flappyDayNightLap(m_lapCounter)) {
         if (eng::Node* heart = night->getChildByTag(kFlappyHeartTag)) {

@@ -17,11 +17,11 @@ class setting_panel;
 // then on the ground (four day tiles with four night tiles over them) scrolls left 8 points a frame and ten
 // obstacles (five standing on the ground, five hanging from the top) 9 points a frame. Each tap while the pony is
 // at or below y 700 lifts it a little in a 0.55 s hop; a pony that gets no tap before the hop ends drops out of the
-// sky in 1.2 s, slowly at first, unless a tap catches it on the way. An obstacle that touches the pony's front (pixel-exact) is a
-// crash: the pony drops and no tap helps. Day and night take turns at the 5th, 9th, 13th ... lap of the ground.
-// Level mode (Yes_Open_MiniGame false): each lifting tap fills the bar by 1 %, at 100 % the level is complete and
-// the mini-game unlocked; the drop fails the level. Mini-game mode: no bar and no end but the drop; coins and now
-// and then a heart float in the air, and once the mini-game is unlocked the ground speeds up by 5 every lap.
+// sky in 1.2 s, slowly at first, unless a tap catches it on the way. An obstacle that touches the pony's front
+// (pixel-exact) is a crash: the pony drops and no tap helps. Day and night take turns at the 5th, 9th, 13th ... lap of
+// the ground. Level mode (Yes_Open_MiniGame false): each lifting tap fills the bar by 1 %, at 100 % the level is
+// complete and the mini-game unlocked; the drop fails the level. Mini-game mode: no bar and no end but the drop; coins
+// and now and then a heart float in the air, and once the mini-game is unlocked the ground speeds up by 5 every lap.
 //
 // Positions are design points of the scene layer (squeezed and top-anchored by the scene template); times are
 // seconds.

@@ -139,9 +139,9 @@ void RunnerGame::buildTileChildren(eng::Sprite* tile, int k) {
         } else {
             child = createArcadeCoin();
             child->setScale(kCoinScale);
-            child->runAction(eng::RepeatForever::create(
-                eng::Sequence::create(eng::ScaleTo::create(kCoinSpinSeconds, -1.0f, 1.0f),
-                                      eng::ScaleTo::create(kCoinSpinSeconds, 1.0f, 1.0f))));
+            child->runAction(
+                eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kCoinSpinSeconds, -1.0f, 1.0f),
+                                                                 eng::ScaleTo::create(kCoinSpinSeconds, 1.0f, 1.0f))));
         }
         child->setTag(tag);
         child->setPosition(onTrack ? eng::Vec2(m_table.coinRowX[index(tag)], kRunnerCoinRowY) : Park_Position);
@@ -167,12 +167,12 @@ void RunnerGame::buildPony() {
     addChild(m_pony, kPonyZ);
     Hide_Character_Slot();
     m_pony->setTag(kPonyTapsIgnored);
-    m_pony->runAction(eng::Sequence::create(eng::MoveTo::create(kWalkInSeconds, kPonyGround),
-                                            eng::CallFunc::create([this] {
-                                                m_jumpCounter = 0;
-                                                m_pony->setTag(kPonyWaiting);
-                                                m_pony->setAnimation(0, "Idle", true);
-                                            })));
+    m_pony->runAction(
+        eng::Sequence::create(eng::MoveTo::create(kWalkInSeconds, kPonyGround), eng::CallFunc::create([this] {
+                                  m_jumpCounter = 0;
+                                  m_pony->setTag(kPonyWaiting);
+                                  m_pony->setAnimation(0, "Idle", true);
+                              })));
 }
 
 void RunnerGame::Hide_Character_Slot() {
@@ -211,9 +211,8 @@ void RunnerGame::firstJump() {
 void RunnerGame::secondJump() {
     unschedule(kTouchVariableKey);
     m_pony->stopAllActions();
-    m_pony->runAction(
-        eng::Sequence::create(eng::JumpBy::create(kJumpSeconds, eng::Vec2::ZERO, kSecondJumpHeight, 1),
-                              eng::CallFunc::create([this] { Reset_Variable(); })));
+    m_pony->runAction(eng::Sequence::create(eng::JumpBy::create(kJumpSeconds, eng::Vec2::ZERO, kSecondJumpHeight, 1),
+                                            eng::CallFunc::create([this] { Reset_Variable(); })));
 }
 
 void RunnerGame::Touch_Variable() {
@@ -223,11 +222,11 @@ void RunnerGame::Touch_Variable() {
 void RunnerGame::Reset_Variable() {
     m_pony->clearTracks();
     m_pony->setAnimation(0, "Run_Jump_3", false);
-    m_pony->runAction(eng::Sequence::create(eng::MoveTo::create(kLandingSeconds, kPonyGround),
-                                            eng::CallFunc::create([this] {
-                                                m_jumpCounter = 0;
-                                                m_pony->setAnimation(0, "Run", true);
-                                            })));
+    m_pony->runAction(
+        eng::Sequence::create(eng::MoveTo::create(kLandingSeconds, kPonyGround), eng::CallFunc::create([this] {
+                                  m_jumpCounter = 0;
+                                  m_pony->setAnimation(0, "Run", true);
+                              })));
 }
 
 void RunnerGame::Tap_ACTION() {
@@ -279,8 +278,7 @@ void RunnerGame::pickUp(eng::Sprite* tile) {
     const eng::Rect ponyPickUpBox(ponyBox.getMinX(), ponyBox.getMidY(), kPickUpSize.width, kPickUpSize.height);
     for (int tag = 1; tag <= kRunnerTileChildren; ++tag) {
         eng::Node* child = tile->getChildByTag(tag);
-        if (child == nullptr || !canPickUp(*child) ||
-            !itemBoxInLayer(*this, *child).intersectsRect(ponyPickUpBox)) {
+        if (child == nullptr || !canPickUp(*child) || !itemBoxInLayer(*this, *child).intersectsRect(ponyPickUpBox)) {
             continue;
         }
         if (collectItem(*m_panel, *child)) {

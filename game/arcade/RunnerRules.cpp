@@ -9,17 +9,25 @@ namespace {
 constexpr int kHeartLapPeriod = 4;
 
 const RunnerTable kRace{
-    "Race_View", 6, &RV_setting, &pixColor_RV,
+    "Race_View",
+    6,
+    &RV_setting,
+    &pixColor_RV,
     {"RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png"},
     {0.0f, -100.0f, -200.0f, -300.0f, -400.0f, -500.0f},
-    1.0f, 3.63f,
+    1.0f,
+    3.63f,
 };
 
 const RunnerTable kJump{
-    "Jump_View", 7, &JV_setting, &pixColor_JV,
+    "Jump_View",
+    7,
+    &JV_setting,
+    &pixColor_JV,
     {"JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png"},
     {-50.0f, -200.0f, -350.0f, -500.0f, -650.0f, -800.0f},
-    0.0f, 0.0f,
+    0.0f,
+    0.0f,
 };
 
 }  // namespace

@@ -13,14 +13,14 @@ class setting_panel;
 
 // What the twins do differently; everything else is the same scene (RunnerGame).
 struct RunnerTable {
-    const char* name;             // the scene class, for the log
-    int miniGameNumber;           // index of the stored "Minigame_Open_%d" the level unlocks and the lives need
-    setting_panel** panelGlobal;  // RV_setting or JV_setting
+    const char* name;                  // the scene class, for the log
+    int miniGameNumber;                // index of the stored "Minigame_Open_%d" the level unlocks and the lives need
+    setting_panel** panelGlobal;       // RV_setting or JV_setting
     PixelCollision** collisionGlobal;  // pixColor_RV or pixColor_JV
     std::array<const char*, 3> obstacleArt;  // see runnerObstacleArt
     std::array<float, 6> coinRowX;           // x in tile 4's own space of its children with tags 1..6
-    float barPerPassedObstacle;    // percent
-    float iconPerPassedObstacle;   // points
+    float barPerPassedObstacle;              // percent
+    float iconPerPassedObstacle;             // points
 };
 
 const RunnerTable& raceTable();
@@ -35,13 +35,13 @@ inline constexpr int kRunnerHeartTag = 3;
 // obstacle comes near (after a reaction of up to 0.4 s) clears it and lands well before the next one comes into
 // sight: at 25 points a frame obstacles came every 0.68 s, shorter than a jump, and only exact double taps won.
 inline constexpr float kRunnerSpeed = 10.0f;
-inline constexpr float kRunnerBarPerFrame = 0.3f;        // percent
-inline constexpr float kRunnerIconPerFrame = 1.089f;     // points: the bar's width over 100 % at 0.3 % a frame
+inline constexpr float kRunnerBarPerFrame = 0.3f;     // percent
+inline constexpr float kRunnerIconPerFrame = 1.089f;  // points: the bar's width over 100 % at 0.3 % a frame
 inline constexpr float kRunnerObstacleSpacing = 1024.0f;
 inline constexpr float kRunnerObstacleShiftAtStart = 100.0f;  // every (re)start pulls the obstacles this far left
-inline constexpr float kRunnerCoinRowY = 620.0f;         // in tile 4's own space
-inline constexpr int kRunnerHitTag = 5;                  // an obstacle that already hit the pony
-inline constexpr int kRunnerLiveTag = 1;                 // an obstacle made live again by its recycle
+inline constexpr float kRunnerCoinRowY = 620.0f;              // in tile 4's own space
+inline constexpr int kRunnerHitTag = 5;                       // an obstacle that already hit the pony
+inline constexpr int kRunnerLiveTag = 1;                      // an obstacle made live again by its recycle
 
 // Obstacle k (1..10): race even k art 0, odd art 1; jump even k art 1, odd multiples of 3 art 2, others art 0.
 std::string runnerObstacleArt(const RunnerTable& table, int k);

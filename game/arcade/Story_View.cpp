@@ -135,14 +135,13 @@ void Story_View::Open_Close_Story(int mode) {
         }
         m_root->stopAllActions();
         m_root->setPosition(eng::Vec2::ZERO);
-        m_root->runAction(eng::Sequence::create(eng::FadeIn::create(kFadeSeconds),
-                                                eng::CallFunc::create([this] { speak(); })));
+        m_root->runAction(
+            eng::Sequence::create(eng::FadeIn::create(kFadeSeconds), eng::CallFunc::create([this] { speak(); })));
     } else if (mode == 0) {
         m_mother->setAnimation(0, kIdle, true);
         m_baby->setAnimation(0, kIdle, true);
         m_root->stopAllActions();
-        m_root->runAction(
-            eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::Place::create(Park_Position)));
+        m_root->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::Place::create(Park_Position)));
     }
 }
 
@@ -206,11 +205,11 @@ void Story_View::Label_Effect(eng::Label* label, int lineIndex) {
     }
     for (const int i : places) {
         const bool last = i == places.back();
-        label->getLetter(i)->runAction(eng::Sequence::create(
-            eng::DelayTime::create(kLetterStepSeconds * static_cast<float>(i)),
-            eng::Spawn::create(eng::JumpBy::create(kHopSeconds, eng::Vec2::ZERO, kHopHeight, 1),
-                               eng::FadeIn::create(kLetterFadeSeconds)),
-            last ? eng::CallFunc::create([this, label] { letterDone(label); }) : nullptr));
+        label->getLetter(i)->runAction(
+            eng::Sequence::create(eng::DelayTime::create(kLetterStepSeconds * static_cast<float>(i)),
+                                  eng::Spawn::create(eng::JumpBy::create(kHopSeconds, eng::Vec2::ZERO, kHopHeight, 1),
+                                                     eng::FadeIn::create(kLetterFadeSeconds)),
+                                  last ? eng::CallFunc::create([this, label] { letterDone(label); }) : nullptr));
     }
     if (places.empty()) {
         // Nothing to spell (no font, no glyphs): the story goes on rather than keep its cover up for ever.

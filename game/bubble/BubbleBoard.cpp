@@ -6,9 +6,13 @@
 
 namespace {
 
-size_t at(int cell) { return static_cast<size_t>(cell); }
+size_t at(int cell) {
+    return static_cast<size_t>(cell);
+}
 
-bool onBoard(int cell) { return cell >= 0 && cell < BubbleBoard::kCells; }
+bool onBoard(int cell) {
+    return cell >= 0 && cell < BubbleBoard::kCells;
+}
 
 const int32_t (&layoutOf(int level))[BubbleBoard::kLayoutRows][BubbleBoard::kColumns] {
     return gLevelBallType[std::clamp(level, 1, kBubbleLevelCount) - 1];
@@ -27,24 +31,24 @@ int BubbleBoard::getNextBallWithDirection(int cell, int direction) {
     const int column = columnOf(cell);
     const bool odd = row % 2 == 1;
     switch (direction) {
-    case 0:
-        return column == 9 ? kNoCell : cell + 1;
-    case 1:
-        if (row == 0 || (odd && column == 9)) return kNoCell;
-        return odd ? cell - 9 : cell - 10;
-    case 2:
-        if (row == 0 || (!odd && column == 0)) return kNoCell;
-        return odd ? cell - 10 : cell - 11;
-    case 3:
-        return column == 0 ? kNoCell : cell - 1;
-    case 4:
-        if (row == kRows - 1 || (!odd && column == 0)) return kNoCell;
-        return odd ? cell + 10 : cell + 9;
-    case 5:
-        if (row == kRows - 1 || (odd && column == 9)) return kNoCell;
-        return odd ? cell + 11 : cell + 10;
-    default:
-        return kNoCell;
+        case 0:
+            return column == 9 ? kNoCell : cell + 1;
+        case 1:
+            if (row == 0 || (odd && column == 9)) return kNoCell;
+            return odd ? cell - 9 : cell - 10;
+        case 2:
+            if (row == 0 || (!odd && column == 0)) return kNoCell;
+            return odd ? cell - 10 : cell - 11;
+        case 3:
+            return column == 0 ? kNoCell : cell - 1;
+        case 4:
+            if (row == kRows - 1 || (!odd && column == 0)) return kNoCell;
+            return odd ? cell + 10 : cell + 9;
+        case 5:
+            if (row == kRows - 1 || (odd && column == 9)) return kNoCell;
+            return odd ? cell + 11 : cell + 10;
+        default:
+            return kNoCell;
     }
 }
 

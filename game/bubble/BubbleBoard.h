@@ -19,10 +19,14 @@ constexpr int kBallBombShot = 33;  // shot only
 constexpr int kBallRainbow = 35;   // shot only; joins every colour group once it rests on the board
 constexpr int kBallFire = 37;      // shot only
 
-constexpr bool isColorBall(int value) { return value >= 1 && value <= 7; }
+constexpr bool isColorBall(int value) {
+    return value >= 1 && value <= 7;
+}
 
 // The ball to shoot and the next ball must hold 1..37; anything else shows and becomes colour 1.
-constexpr int waitingBallValue(int value) { return value >= 1 && value <= 37 ? value : 1; }
+constexpr int waitingBallValue(int value) {
+    return value >= 1 && value <= 37 ? value : 1;
+}
 
 // Asks the scene about one cell, e.g. whether the cell's ball sprite (tag 1000 + cell) exists.
 using BubbleCellTest = std::function<bool(int cell)>;

@@ -11,22 +11,26 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/StoredKeys.h"
-#include "game/bubble/BubbleItemRules.h"
-#include "game/bubble/BubbleSnap.h"
 #include "game/bubble/BubbleField.h"
 #include "game/bubble/BubbleHost.h"
+#include "game/bubble/BubbleItemRules.h"
 #include "game/bubble/BubbleMode.h"
+#include "game/bubble/BubbleSnap.h"
 #include "game/bubble/BubbleTags.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
 
-size_t at(int index) { return static_cast<size_t>(index); }
+size_t at(int index) {
+    return static_cast<size_t>(index);
+}
 
 constexpr int kBossCell = 5;
 constexpr float kThrowSeconds = 0.6f;
 
-float widthScale() { return fScaleX * fScaleRetina; }
+float widthScale() {
+    return fScaleX * fScaleRetina;
+}
 
 }  // namespace
 
@@ -115,9 +119,9 @@ void BubbleCats::onCatEffectTopMoveEnd(eng::Node* cat) {
 void BubbleCats::sendCoinToCounter(eng::Vec2 pos) {
     const eng::Vec2 counter = m_host.getCoinIcon() != nullptr ? m_host.getCoinIcon()->getPosition() : pos;
     eng::Sprite* coin = burst("coin.png", pos, 0.6f, 6);
-    coin->runAction(eng::Sequence::create(
-        eng::MoveTo::create(pos.distance(counter) / (600.0f * fScaleX), counter),
-        eng::CallFuncN::create([this](eng::Node* node) { onCoinEffectMoveEnd(node); })));
+    coin->runAction(
+        eng::Sequence::create(eng::MoveTo::create(pos.distance(counter) / (600.0f * fScaleX), counter),
+                              eng::CallFuncN::create([this](eng::Node* node) { onCoinEffectMoveEnd(node); })));
 }
 
 void BubbleCats::onCoinEffectMoveEnd(eng::Node* coin) {
@@ -142,14 +146,14 @@ void BubbleCats::buildBoss() {
         eng::RepeatForever::create(eng::JumpBy::create(0.6f, {0.0f, 0.0f}, 5.0f * fScaleX, 1)));
     m_state.bossCoverSprite = burst("boss_cover.png", home, 1.2f, 1);
     const float coverScale = m_state.bossCoverSprite->getScaleX();
-    m_state.bossCoverSprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::ScaleTo::create(0.2f, coverScale * 0.9f), eng::ScaleTo::create(0.2f, coverScale))));
+    m_state.bossCoverSprite->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.2f, coverScale * 0.9f), eng::ScaleTo::create(0.2f, coverScale))));
 
     if (eng::Sprite* bar = m_field.topBar) {
         const int points = std::min(m_state.bossMaxLife, kMaxHitPoints);
         for (int i = 0; i < points; ++i) {
-            const float x =
-                points == 3 ? 225.0f + 40.0f * static_cast<float>(i) : 240.0f + 50.0f * static_cast<float>(i);
+            const float x = points == 3 ? 225.0f + 40.0f * static_cast<float>(i)
+                                        : 240.0f + 50.0f * static_cast<float>(i);
             for (const bool full : {true, false}) {
                 eng::Sprite* mark = eng::Sprite::create(full ? "boss_heart_full.png" : "boss_heart_empty.png");
                 mark->setPosition(x, 49.0f);
@@ -220,7 +224,7 @@ void BubbleCats::bossShootBalls() {
         ball->runAction(eng::Spawn::create(eng::MoveTo::create(kThrowSeconds, m_field.cellPosition(target)),
                                            eng::ScaleTo::create(kThrowSeconds, widthScale())));
         m_host.layer().runAction(eng::Sequence::create(eng::DelayTime::create(kThrowSeconds),
-                                               eng::CallFunc::create([this] { onBossSpreadBallEnd(); })));
+                                                       eng::CallFunc::create([this] { onBossSpreadBallEnd(); })));
         m_field.board.setBall(target, m_state.bossThrowColor);
     }
 }
@@ -272,8 +276,8 @@ bool BubbleCats::bossCollision(eng::Vec2 b) {
             m_state.bossCoverSprite = nullptr;
             turnHitMark(1);
         }
-        const eng::Vec2 bossAt =
-            m_state.bossSprite != nullptr ? m_state.bossSprite->getPosition() : cover->getPosition();
+        const eng::Vec2 bossAt = m_state.bossSprite != nullptr ? m_state.bossSprite->getPosition()
+                                                               : cover->getPosition();
         eng::Sprite* puff = burst("effect_3.png", bossAt, 0.8f, 4);
         puff->runAction(
             eng::Sequence::create(eng::Spawn::create(eng::ScaleBy::create(0.6f, 3.0f), eng::FadeOut::create(0.6f)),

@@ -2,7 +2,9 @@
 
 namespace {
 
-size_t at(int cell) { return static_cast<size_t>(cell); }
+size_t at(int cell) {
+    return static_cast<size_t>(cell);
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ int waterWaveNextCell(int waterRow, int waterColumn, int waterColor, int directi
     return BubbleBoard::cellAt(waterRow, reached + direction);
 }
 
-bool waterWaveRepaints(int logicValue, int waterColor) { return logicValue > 0 && logicValue != waterColor; }
+bool waterWaveRepaints(int logicValue, int waterColor) {
+    return logicValue > 0 && logicValue != waterColor;
+}
 
 std::vector<int> hexBallsToColor(const BubbleBoard& board, int poppedCell, const BubbleCellTest& hasSprite) {
     std::vector<int> cells;

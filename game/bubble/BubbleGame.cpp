@@ -17,9 +17,9 @@
 #include "game/app/Globals.h"
 #include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
-#include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/BubbleCats.h"
 #include "game/bubble/BubbleItems.h"
+#include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/BubbleSpecials.h"
 #include "game/bubble/CommonUtiles.h"
 #include "game/bubble/Power_Purchase_Screen.h"
@@ -176,7 +176,7 @@ void BubbleGame::loadBoard() {
         }
         for (int slot = 0; slot < kCatSlots; ++slot) {
             catState().catCells[static_cast<size_t>(slot)] = {gLevelTargetCatPos[m_play.currentLevel - 1][slot][0],
-                                                   gLevelTargetCatPos[m_play.currentLevel - 1][slot][1]};
+                                                              gLevelTargetCatPos[m_play.currentLevel - 1][slot][1]};
         }
         m_play.targetScore = 0;
     } else {
@@ -251,8 +251,8 @@ void BubbleGame::buildInfoPad() {
     addChild(m_coinLabel, 6);
 
     if (m_mode.hasCats) {
-        eng::Sprite* catPad = CommonUtiles::newSpriteWidth("top_cat_pad.png", 250.0f * fScaleX, padY, this, 6, true,
-                                                           0.8f);
+        eng::Sprite* catPad =
+            CommonUtiles::newSpriteWidth("top_cat_pad.png", 250.0f * fScaleX, padY, this, 6, true, 0.8f);
         catPad->setScaleX(catPad->getScaleX() * 0.75f);
         catState().catIcon = CommonUtiles::newSpriteWidth("icon_cat.png", 180.0f * fScaleX, padY, this, 6, true, 0.6f);
         CommonUtiles::newSpriteWidth("slash.png", 250.0f * fScaleX, padY, this, 6, true, 0.8f);
@@ -372,8 +372,7 @@ void BubbleGame::dealFirstBalls() {
 }
 
 eng::MenuItemSprite* BubbleGame::newMenuSprite(const std::string& normal, const std::string& selected,
-                                                const std::string& disabled, int tag, eng::Vec2 position,
-                                                float scale) {
+                                               const std::string& disabled, int tag, eng::Vec2 position, float scale) {
     eng::Sprite* pressed = eng::Sprite::create(selected);
     pressed->setScale(1.1f);
     eng::MenuItemSprite* item = eng::MenuItemSprite::create(eng::Sprite::create(normal), pressed,
@@ -404,7 +403,7 @@ void BubbleGame::backCallBack(eng::Ref* sender) {
 }
 
 void BubbleGame::saveKeyValue(const std::string& type, const std::string& key, int intValue, bool boolValue,
-                               double doubleValue) {
+                              double doubleValue) {
     eng::Settings& store = eng::Settings::getInstance();
     if (type == "int") {
         store.setInt(key, intValue);
@@ -483,8 +482,8 @@ void BubbleGame::onGameReadyEnd() {
     schedule([this](float dt) { checkCollisionTimer(dt); }, "checkCollisionTimer");
     m_play.gameReady = true;
     CommonUtiles::playBtnClkSound(11);
-    eng::Sprite* go = CommonUtiles::newSpriteWidth("ready_go.png", winSize.width / 2.0f, winSize.height / 2.0f, this,
-                                                   2, true, 1.0f);
+    eng::Sprite* go =
+        CommonUtiles::newSpriteWidth("ready_go.png", winSize.width / 2.0f, winSize.height / 2.0f, this, 2, true, 1.0f);
     go->runAction(eng::Sequence::create(eng::ScaleBy::create(0.2f, 1.2f), eng::ScaleBy::create(0.2f, 0.8f),
                                         eng::DelayTime::create(1.0f), eng::FadeOut::create(0.5f),
                                         eng::RemoveSelf::create()));
@@ -622,11 +621,10 @@ void BubbleGame::startFastDrop(float lowestY) {
                                       onBallsFastMoveDownEnd();
                                   })));
     } else {
-        runAction(eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this, settledTop] {
-                                            m_field.geometry.gridTopY = settledTop;
-                                        }),
-                                        eng::DelayTime::create(0.5f),
-                                        eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
+        runAction(eng::Sequence::create(
+            eng::DelayTime::create(t),
+            eng::CallFunc::create([this, settledTop] { m_field.geometry.gridTopY = settledTop; }),
+            eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { onBallsFastMoveDownEnd(); })));
     }
 }
 

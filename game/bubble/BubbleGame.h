@@ -138,9 +138,9 @@ private:
         eng::Sprite* cannon = nullptr;
         eng::Sprite* cannonBall = nullptr;  // the ready ball's image inside the cannon
         eng::Sprite* swapArrow = nullptr;
-        int shotValue = 1;     // the ball in flight
-        int currentValue = 1;  // the ball ready to shoot
-        int nextValue = 1;     // the ball waiting
+        int shotValue = 1;       // the ball in flight
+        int currentValue = 1;    // the ball ready to shoot
+        int nextValue = 1;       // the ball waiting
         eng::Vec2 shotVelocity;  // layer units per frame
         float aimAngle = 0.0f;
         int landingCell = -1;
@@ -158,8 +158,8 @@ private:
         int characterNumber = 1;
         int score = 0;
         int targetScore = 0;
-        int shotsLeft = 0;            // challenge only
-        int challengeHighScore = 0;   // challenge only
+        int shotsLeft = 0;           // challenge only
+        int challengeHighScore = 0;  // challenge only
         float descentTimer = 0.0f;
         int descentSteps = 0;
         bool gameReady = false;

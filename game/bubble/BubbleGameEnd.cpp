@@ -13,8 +13,8 @@
 #include "game/app/MiniGameTiles.h"
 #include "game/app/StoredKeys.h"
 #include "game/app/setting_panel.h"
-#include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/BubbleGame.h"
+#include "game/bubble/BubbleLevelTables.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
@@ -88,8 +88,8 @@ void BubbleGame::showBallEffect2(eng::Vec2 pos) {
 
 void BubbleGame::showGoodMessage(int kind, eng::Vec2 pos) {
     const float x = std::max(pos.x, 165.0f * fScaleX);
-    eng::Sprite* praise = CommonUtiles::newSpriteWidth("txt_good_" + std::to_string(kind + 1) + ".png", x, pos.y, this,
-                                                       5, true, 0.1f);
+    eng::Sprite* praise =
+        CommonUtiles::newSpriteWidth("txt_good_" + std::to_string(kind + 1) + ".png", x, pos.y, this, 5, true, 0.1f);
     praise->runAction(eng::Sequence::create(eng::ScaleBy::create(0.2f, 10.0f), eng::ScaleBy::create(0.2f, 0.8f),
                                             eng::DelayTime::create(0.2f), eng::FadeOut::create(0.5f),
                                             eng::RemoveSelf::create()));
@@ -117,16 +117,16 @@ void BubbleGame::showComboMessage(eng::Vec2 pos, int n) {
 
 void BubbleGame::showSpreadEffect(eng::Vec2 pos, float duration, float factor) {
     eng::Sprite* spread = CommonUtiles::newSpriteWidth("effect_8.png", pos.x, pos.y, this, 4, true, factor);
-    spread->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
-        eng::RemoveSelf::create()));
+    spread->runAction(
+        eng::Sequence::create(eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
+                              eng::RemoveSelf::create()));
 }
 
 void BubbleGame::showSpreadEffect2(eng::Vec2 pos, float duration, float factor) {
     eng::Sprite* spread = CommonUtiles::newSpriteWidth("effect_8.png", pos.x, pos.y, this, 6, true, factor);
-    spread->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
-        eng::RemoveSelf::create()));
+    spread->runAction(
+        eng::Sequence::create(eng::Spawn::create(eng::FadeOut::create(duration), eng::ScaleBy::create(duration, 6.0f)),
+                              eng::RemoveSelf::create()));
 }
 
 void BubbleGame::showBombEffect(eng::Vec2) {
@@ -312,14 +312,14 @@ void BubbleGame::gameSuccessBallMoveBezier(int count) {
     m_celebration.successBallVX.fill(0.0f);
     m_celebration.successBallVY.fill(0.0f);
     for (int i = 0; i < m_celebration.successBallCount; ++i) {
-        eng::Sprite* ball =
-            CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
-                                         m_field.currentBallPos.x, m_field.currentBallPos.y, this, 6, true, 1.0f);
+        eng::Sprite* ball = CommonUtiles::newSpriteWidth("bubble_" + std::to_string(eng::random(1, 7)) + ".png",
+                                                         m_field.currentBallPos.x, m_field.currentBallPos.y, this, 6,
+                                                         true, 1.0f);
         ball->setTag(kSuccessBallTagBase + i);
         if (m_mode.shower == BubbleMode::Shower::Thrown) {
             const size_t s = static_cast<size_t>(i);
-            m_celebration.successBallVX[s] =
-                fScaleX * static_cast<float>(eng::random(50, 249)) * (i % 2 == 1 ? -1.0f : 1.0f);
+            m_celebration.successBallVX[s] = fScaleX * static_cast<float>(eng::random(50, 249)) *
+                                             (i % 2 == 1 ? -1.0f : 1.0f);
             m_celebration.successBallVY[s] = fScaleX * static_cast<float>(eng::random(600, 999));
         } else {
             const float h = fScaleX * static_cast<float>(eng::random(300, 599));
@@ -351,9 +351,9 @@ void BubbleGame::onGameSuccessBallMoveTimer(float dt) {
         }
         const float v = m_celebration.successBallVY[s];
         const float T0 = v / g;
-        const float y =
-            T <= T0 ? m_field.currentBallPos.y + v * T - g / 2.0f * T * T
-                    : m_field.currentBallPos.y + v * T0 / 2.0f - (1200.0f * fScaleX) / 2.0f * (T - T0) * (T - T0);
+        const float y = T <= T0 ? m_field.currentBallPos.y + v * T - g / 2.0f * T * T
+                                : m_field.currentBallPos.y + v * T0 / 2.0f -
+                                      (1200.0f * fScaleX) / 2.0f * (T - T0) * (T - T0);
         float x = ball->getPositionX() + m_celebration.successBallVX[s] * dt;
         if (x < left) {
             CommonUtiles::playBtnClkSound(15);

@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/bubble/BubbleSearch.h"
 #include "game/bubble/BubbleGame.h"
 #include "game/bubble/BubbleItems.h"
+#include "game/bubble/BubbleSearch.h"
 #include "game/bubble/BubbleSpecials.h"
 #include "game/bubble/CommonUtiles.h"
 

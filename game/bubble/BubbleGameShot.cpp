@@ -8,8 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
-#include "game/bubble/BubbleSnap.h"
 #include "game/bubble/BubbleGame.h"
+#include "game/bubble/BubbleSnap.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
@@ -30,10 +30,14 @@ float radians(float degrees) {
 
 int loadedItemFor(int value) {
     switch (value) {
-        case kBallRainbow: return 4;
-        case kBallBombShot: return 2;
-        case kBallFire: return 6;
-        default: return -1;
+        case kBallRainbow:
+            return 4;
+        case kBallBombShot:
+            return 2;
+        case kBallFire:
+            return 6;
+        default:
+            return -1;
     }
 }
 
@@ -84,8 +88,8 @@ bool BubbleGame::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
     if (itemState().itemMode == 5) {
         CommonUtiles::newSpriteWidth("bubble_36.png", p.x, p.y, this, 5, true, 1.0f)->setTag(kRemoverCursorTag);
     } else if (itemState().itemMode == 3) {
-        eng::Sprite* brush = CommonUtiles::newSpriteWidth("bubble_34.png", p.x + 15.0f * fScaleX,
-                                                          p.y - 15.0f * fScaleX, this, 5, true, 1.0f);
+        eng::Sprite* brush = CommonUtiles::newSpriteWidth("bubble_34.png", p.x + 15.0f * fScaleX, p.y - 15.0f * fScaleX,
+                                                          this, 5, true, 1.0f);
         brush->setAnchorPoint({0.7f, 0.3f});
         brush->setTag(kBrushCursorTag);
     } else if (itemState().itemMode == 1) {

@@ -20,4 +20,6 @@ BubblePoint BubbleGeometry::cellPosition(int cell) const {
     return getBallPosition(BubbleBoard::rowOf(cell), BubbleBoard::columnOf(cell));
 }
 
-float BubbleGeometry::rowCenterY(int row) const { return gridTopY - static_cast<float>(row) * rowHeight; }
+float BubbleGeometry::rowCenterY(int row) const {
+    return gridTopY - static_cast<float>(row) * rowHeight;
+}

@@ -4,7 +4,9 @@
 
 namespace {
 
-size_t at(int cell) { return static_cast<size_t>(cell); }
+size_t at(int cell) {
+    return static_cast<size_t>(cell);
+}
 
 constexpr size_t kColorRemoverMax = 100;
 constexpr size_t kBossBallsMax = 10;

@@ -9,10 +9,10 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/Globals.h"
 #include "game/app/StoredKeys.h"
-#include "game/bubble/BubbleItemRules.h"
 #include "game/bubble/BubbleCats.h"
 #include "game/bubble/BubbleField.h"
 #include "game/bubble/BubbleHost.h"
+#include "game/bubble/BubbleItemRules.h"
 #include "game/bubble/BubbleMode.h"
 #include "game/bubble/BubbleSpecials.h"
 #include "game/bubble/BubbleTags.h"
@@ -20,7 +20,9 @@
 
 namespace {
 
-size_t at(int index) { return static_cast<size_t>(index); }
+size_t at(int index) {
+    return static_cast<size_t>(index);
+}
 
 constexpr const char* kRemoverTimer = "onRemoveColorEffectTimer";
 constexpr const char* kItemBombTimer = "onRemoveBombByItemEffectTimer";
@@ -31,14 +33,15 @@ constexpr int kHammerMark = BubbleTags::kCellMarkTagFirst;
 constexpr int kBrushMarkLast = BubbleTags::kCellMarkTagFirst + BubbleBoard::kColumns - 1;
 constexpr int kRemoverMarkLast = BubbleTags::kCellMarkTagLast;
 
-float widthScale() { return fScaleX * fScaleRetina; }
+float widthScale() {
+    return fScaleX * fScaleRetina;
+}
 
 // The icon breathes while its item can be used: a rest, then a squeeze to 90 % of its width and back.
 eng::Action* breathing() {
-    return eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(1.0f),
-                                                            eng::ScaleTo::create(1.0f, widthScale() * 0.9f,
-                                                                                 widthScale()),
-                                                            eng::ScaleTo::create(1.0f, widthScale(), widthScale())));
+    return eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(1.0f), eng::ScaleTo::create(1.0f, widthScale() * 0.9f, widthScale()),
+        eng::ScaleTo::create(1.0f, widthScale(), widthScale())));
 }
 
 }  // namespace
@@ -49,23 +52,33 @@ BubbleItems::BubbleItems(BubbleField& field, BubbleHost& host, BubbleSpecials& s
     m_state.itemBombBalls.fill(-1);
 }
 
-std::string BubbleItems::countKey(int item) { return storedKey(kBubbleShooterItemKey, item); }
+std::string BubbleItems::countKey(int item) {
+    return storedKey(kBubbleShooterItemKey, item);
+}
 
 int BubbleItems::shotValueOf(int item) {
     switch (item) {
-        case kBombShot: return kBallBombShot;
-        case kRainbow: return kBallRainbow;
-        case kFireBall: return kBallFire;
-        default: return 0;
+        case kBombShot:
+            return kBallBombShot;
+        case kRainbow:
+            return kBallRainbow;
+        case kFireBall:
+            return kBallFire;
+        default:
+            return 0;
     }
 }
 
 int BubbleItems::cursorTagOf(int item) {
     switch (item) {
-        case kHammer: return BubbleTags::kHammerCursorTag;
-        case kBrush: return BubbleTags::kBrushCursorTag;
-        case kColorRemover: return BubbleTags::kRemoverCursorTag;
-        default: return -1;
+        case kHammer:
+            return BubbleTags::kHammerCursorTag;
+        case kBrush:
+            return BubbleTags::kBrushCursorTag;
+        case kColorRemover:
+            return BubbleTags::kRemoverCursorTag;
+        default:
+            return -1;
     }
 }
 
@@ -98,7 +111,9 @@ void BubbleItems::setBottomItemState(int item) {
     icon->runAction(breathing());
 }
 
-void BubbleItems::useOneCount(int item) { setBottomItemCount(item, m_state.itemCount[at(item)] - 1); }
+void BubbleItems::useOneCount(int item) {
+    setBottomItemCount(item, m_state.itemCount[at(item)] - 1);
+}
 
 void BubbleItems::wakeOtherItems(int item) {
     for (int k = 0; k < BubbleTags::kItemCount; ++k) {
@@ -264,8 +279,8 @@ void BubbleItems::onToolReleased(eng::Vec2 point) {
         if (item == kHammer) startHammer(target, toolCursor);
         if (item == kBrush) startBrush(target, toolCursor);
         if (item == kColorRemover) startColorRemover(target, toolCursor);
-        eng::Sprite* flash = CommonUtiles::newBgSprite("mask.png", winSize.width / 2.0f, winSize.height / 2.0f,
-                                                       &m_host.layer(), 6);
+        eng::Sprite* flash =
+            CommonUtiles::newBgSprite("mask.png", winSize.width / 2.0f, winSize.height / 2.0f, &m_host.layer(), 6);
         flash->setScale(5.0f);
         flash->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::RemoveSelf::create()));
         m_host.showSpreadEffect(toolCursor->getPosition(), 0.5f, 1.0f);
@@ -283,9 +298,9 @@ void BubbleItems::onToolReleased(eng::Vec2 point) {
 void BubbleItems::startHammer(int cell, eng::Sprite* toolCursor) {
     m_state.hammerCell = cell;
     CommonUtiles::playBtnClkSound(20);
-    toolCursor->runAction(eng::Sequence::create(
-        eng::RotateBy::create(0.2f, 50.0f), eng::RotateBy::create(0.2f, -50.0f),
-        eng::CallFuncN::create([this](eng::Node* node) { onHammerEffectRotateEnd(node); })));
+    toolCursor->runAction(
+        eng::Sequence::create(eng::RotateBy::create(0.2f, 50.0f), eng::RotateBy::create(0.2f, -50.0f),
+                              eng::CallFuncN::create([this](eng::Node* node) { onHammerEffectRotateEnd(node); })));
 }
 
 void BubbleItems::onHammerEffectRotateEnd(eng::Node* toolCursor) {
@@ -327,9 +342,9 @@ void BubbleItems::onHammerEffectRotateEnd(eng::Node* toolCursor) {
 
 void BubbleItems::startBrush(int cell, eng::Sprite* toolCursor) {
     m_state.brushCell = cell;
-    toolCursor->runAction(eng::Sequence::create(
-        eng::RotateBy::create(0.2f, 90.0f), eng::RotateBy::create(0.2f, -90.0f),
-        eng::CallFuncN::create([this](eng::Node* node) { onBrushEffectRotateEnd(node); })));
+    toolCursor->runAction(
+        eng::Sequence::create(eng::RotateBy::create(0.2f, 90.0f), eng::RotateBy::create(0.2f, -90.0f),
+                              eng::CallFuncN::create([this](eng::Node* node) { onBrushEffectRotateEnd(node); })));
     const eng::Vec2 p = m_field.cellPosition(cell);
     for (const int side : {-1, 1}) {
         eng::Sprite* stroke =

@@ -4,7 +4,9 @@
 
 namespace {
 
-size_t at(int cell) { return static_cast<size_t>(cell); }
+size_t at(int cell) {
+    return static_cast<size_t>(cell);
+}
 
 bool listed(const std::vector<int>& cells, int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();

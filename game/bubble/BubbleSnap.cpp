@@ -10,7 +10,9 @@ namespace {
 constexpr double kPi = 3.141592;
 constexpr double kDegreesPerRadian = 57.29579;
 
-int degreesOf(double radians) { return static_cast<int>(radians * 180.0 / kPi); }
+int degreesOf(double radians) {
+    return static_cast<int>(radians * 180.0 / kPi);
+}
 
 }  // namespace
 

@@ -8,15 +8,17 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationCache.h"
 #include "game/app/Globals.h"
-#include "game/bubble/BubbleCellRules.h"
 #include "game/bubble/BubbleCats.h"
+#include "game/bubble/BubbleCellRules.h"
 #include "game/bubble/BubbleField.h"
 #include "game/bubble/BubbleHost.h"
 #include "game/bubble/CommonUtiles.h"
 
 namespace {
 
-size_t at(int cell) { return static_cast<size_t>(cell); }
+size_t at(int cell) {
+    return static_cast<size_t>(cell);
+}
 
 constexpr const char* kWaterLeftTimer = "onWaterBallEffectLeftTimer";
 constexpr const char* kWaterRightTimer = "onWaterBallEffectRightTimer";
@@ -73,9 +75,13 @@ void BubbleSpecials::startWaterWave(int cell, int color) {
     m_host.layer().schedule([this](float dt) { onWaterBallEffectRightTimer(dt); }, kWaveInterval, kWaterRightTimer);
 }
 
-void BubbleSpecials::onWaterBallEffectLeftTimer(float) { waveTick(-1, m_state.waterLeftStep, kWaterLeftTimer); }
+void BubbleSpecials::onWaterBallEffectLeftTimer(float) {
+    waveTick(-1, m_state.waterLeftStep, kWaterLeftTimer);
+}
 
-void BubbleSpecials::onWaterBallEffectRightTimer(float) { waveTick(1, m_state.waterRightStep, kWaterRightTimer); }
+void BubbleSpecials::onWaterBallEffectRightTimer(float) {
+    waveTick(1, m_state.waterRightStep, kWaterRightTimer);
+}
 
 void BubbleSpecials::waveTick(int direction, int& waveStep, const char* timerKey) {
     const int cell = waterWaveNextCell(m_state.waterRow, m_state.waterColumn, m_state.waterColor, direction, waveStep);

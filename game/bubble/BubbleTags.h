@@ -2,8 +2,8 @@
 
 // The tags and counts the bubble scene and its parts share: sprite tags are those of direct children of the layer.
 struct BubbleTags {
-    static constexpr int kBallTagBase = 1000;   // + cell
-    static constexpr int kShotTag = 2000;       // the ball in flight
+    static constexpr int kBallTagBase = 1000;  // + cell
+    static constexpr int kShotTag = 2000;      // the ball in flight
     static constexpr int kCurrentBallTag = 2001;
     static constexpr int kNextBallTag = 2002;
     static constexpr int kBossAlarmTag = 2006;

@@ -159,9 +159,9 @@ void Bubble_shooter_LS::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
 }
 
 void Bubble_shooter_LS::press(eng::Sprite* button, eng::Scene* (*next)()) {
-    button->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(kPressSeconds, kPressedScale), eng::ScaleTo::create(kPressSeconds, 1.0f),
-        eng::CallFunc::create([next] {
-            eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, next()));
-        })));
+    button->runAction(eng::Sequence::create(eng::ScaleTo::create(kPressSeconds, kPressedScale),
+                                            eng::ScaleTo::create(kPressSeconds, 1.0f), eng::CallFunc::create([next] {
+                                                eng::Director::getInstance()->replaceScene(
+                                                    eng::TransitionFade::create(kFadeSeconds, next()));
+                                            })));
 }

@@ -14,13 +14,12 @@ namespace {
 
 // Bubble sound n is entry n - 1.
 constexpr std::array<const char*, 21> kBubbleSounds = {
-    "sound_amazing.mp3", "sound_awecome.mp3", "sound_bomb_effect.mp3",
-    "sound_brush_effect.mp3", "sound_click_button.mp3", "sound_game_success.mp3",
-    "sound_gameover.mp3", "sound_good.mp3", "sound_great.mp3",
-    "sound_lightning_effect.mp3", "sound_ready_go.mp3", "sound_same_color_remove.mp3",
-    "sound_shoot.mp3", "sound_two_ball_hit.mp3", "sound_wall_reflect.mp3",
-    "sound_water_changecolour.mp3", "sound_boss_alarm.mp3", "sound_boss_kill.mp3",
-    "sound_boss_spread.mp3", "sound_hammer.mp3", "sound_boss_kill2.mp3",
+    "sound_amazing.mp3",      "sound_awecome.mp3",          "sound_bomb_effect.mp3",  "sound_brush_effect.mp3",
+    "sound_click_button.mp3", "sound_game_success.mp3",     "sound_gameover.mp3",     "sound_good.mp3",
+    "sound_great.mp3",        "sound_lightning_effect.mp3", "sound_ready_go.mp3",     "sound_same_color_remove.mp3",
+    "sound_shoot.mp3",        "sound_two_ball_hit.mp3",     "sound_wall_reflect.mp3", "sound_water_changecolour.mp3",
+    "sound_boss_alarm.mp3",   "sound_boss_kill.mp3",        "sound_boss_spread.mp3",  "sound_hammer.mp3",
+    "sound_boss_kill2.mp3",
 };
 
 eng::Sprite* placed(const std::string& file, float x, float y, eng::Node* parent, int z, float scaleX, float scaleY) {
@@ -53,8 +52,8 @@ eng::Sprite* CommonUtiles::newBgSprite(const std::string& file, float x, float y
     return placed(file, x, y, parent, z, 1.0f, 1.0f);
 }
 
-eng::Sprite* CommonUtiles::newSprite(const std::string& file, float x, float y, eng::Node* parent, int z,
-                                     bool uniform, float factor) {
+eng::Sprite* CommonUtiles::newSprite(const std::string& file, float x, float y, eng::Node* parent, int z, bool uniform,
+                                     float factor) {
     if (uniform) {
         const float scale = fScaleN * fScaleRetina * factor;
         return placed(file, x, y, parent, z, scale, scale);

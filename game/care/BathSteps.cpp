@@ -42,12 +42,10 @@ void soap(int& bathCount, BathStepHost& host) {
 void shower(int step, int& bathCount, BathStepHost& host) {
     const bool first = step == kFirstShower;
     for (int i = 1; i <= kWaterDrops.variants; ++i) {
-        if (first && i <= kSoapFoam.variants && host.isSpotUnderDot(kSoapFoam, i) &&
-            !host.isSpotHidden(kSoapFoam, i)) {
+        if (first && i <= kSoapFoam.variants && host.isSpotUnderDot(kSoapFoam, i) && !host.isSpotHidden(kSoapFoam, i)) {
             host.setSpotShown(kSoapFoam, i, false);
         }
-        if (first && i <= kManeDirt.variants && host.isSpotUnderDot(kManeDirt, i) &&
-            !host.isSpotShown(kManeDirt, i)) {
+        if (first && i <= kManeDirt.variants && host.isSpotUnderDot(kManeDirt, i) && !host.isSpotShown(kManeDirt, i)) {
             host.setSpotShown(kManeDirt, i, true);
         }
         if (!first && i <= kShampooFoam.variants && host.isSpotUnderDot(kShampooFoam, i) &&

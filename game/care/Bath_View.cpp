@@ -69,7 +69,6 @@ const eng::Vec2 kSpotOffset{40.0f, -30.0f};
 
 const eng::Rect kWaveGrid{-200.0f, -10.0f, 1250.0f, 768.0f};
 
-
 eng::Vec2 toVec(const BathPoint& p) {
     return {p.x, p.y};
 }
@@ -226,8 +225,7 @@ void Bath_View::Tool_Texture() {
     }
 }
 
-eng::ParticleSystemQuad* Bath_View::stoppedParticles(eng::Node* parent, const char* plist, int z,
-                                                     eng::Vec2 position) {
+eng::ParticleSystemQuad* Bath_View::stoppedParticles(eng::Node* parent, const char* plist, int z, eng::Vec2 position) {
     eng::ParticleSystemQuad* particles = eng::ParticleSystemQuad::create(plist);
     particles->stopSystem();
     particles->setPosition(position);
@@ -269,13 +267,13 @@ void Bath_View::Start_Effect() {
         eng::EaseIn::create(eng::MoveBy::create(kPanelSlideSeconds, {kPanelTravel - i5Width, 0.0f}), 1.0f),
         eng::CallFunc::create([this] { Next_Prev_Function(); })));
 
-    m_risingWater->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.5f),
-        eng::CallFunc::create([] { eng::AudioEngine::getInstance().playEffect("Tube_Water.mp3"); }),
-        eng::ScaleTo::create(1.5f, 1.0f)));
+    m_risingWater->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([] {
+                                                       eng::AudioEngine::getInstance().playEffect("Tube_Water.mp3");
+                                                   }),
+                                                   eng::ScaleTo::create(1.5f, 1.0f)));
 
-    m_pony->runAction(eng::Sequence::create(eng::MoveTo::create(1.0f, kPonyAtTub),
-                                            eng::CallFunc::create([this] { jumpIntoTub(); })));
+    m_pony->runAction(
+        eng::Sequence::create(eng::MoveTo::create(1.0f, kPonyAtTub), eng::CallFunc::create([this] { jumpIntoTub(); })));
 }
 
 void Bath_View::jumpIntoTub() {
@@ -389,15 +387,15 @@ void Bath_View::startToolEffect(int tool) {
         case 8: {
             Tool_Sound_Id = playLooping("cleaningSpray.mp3");
             eng::Sprite* spray = Tool_Sprite[8];
-            spray->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                eng::DelayTime::create(0.45f), eng::CallFunc::create([this, spray] {
-                    m_spray->resetSystem();
-                    spray->setTexture("BV_Spray_Use_Anim.png");
-                }),
-                eng::DelayTime::create(0.4f), eng::CallFunc::create([this, spray] {
-                    m_spray->stopSystem();
-                    spray->setTexture("BV_Spray_Use.png");
-                }))));
+            spray->runAction(eng::RepeatForever::create(
+                eng::Sequence::create(eng::DelayTime::create(0.45f), eng::CallFunc::create([this, spray] {
+                                          m_spray->resetSystem();
+                                          spray->setTexture("BV_Spray_Use_Anim.png");
+                                      }),
+                                      eng::DelayTime::create(0.4f), eng::CallFunc::create([this, spray] {
+                                          m_spray->stopSystem();
+                                          spray->setTexture("BV_Spray_Use.png");
+                                      }))));
             break;
         }
         default:
@@ -502,8 +500,7 @@ void Bath_View::Tub_Effect() {
     m_shadow->clearTracks();
     m_pony->setAnimation(0, "Jump", false);
     m_shadow->setAnimation(0, "Jump", false);
-    m_tub->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                           eng::CallFunc::create([this] { leaveTub(); }),
+    m_tub->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { leaveTub(); }),
                                            eng::MoveBy::create(0.2f, {1000.0f, 0.0f})));
 }
 

@@ -200,9 +200,9 @@ void CakeMaking_View::buildFlyingPony(int k) {
     }
     const float wait = k % 2 == 1 ? 20.0f : 10.0f;
     pony->setPosition(start);
-    pony->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::Place::create(start), eng::DelayTime::create(wait), eng::MoveTo::create(seconds, target),
-        eng::DelayTime::create(wait))));
+    pony->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::Place::create(start), eng::DelayTime::create(wait),
+                              eng::MoveTo::create(seconds, target), eng::DelayTime::create(wait))));
     Hide_Character_Slot(pony);
     showSlot(pony, "Wing_2");
     showSlot(pony, "Wing_R_2");
@@ -211,11 +211,11 @@ void CakeMaking_View::buildFlyingPony(int k) {
 }
 
 void CakeMaking_View::Tool_Texture() {
-    Category_Icon = {"", "CV_CAKE_ICON.png", "CV_CREAM_ICON.png", "CV_CAKE_FRONT_ICON.png",
-                     "CV_CAKE_TOPPING_ICON.png", ""};
+    Category_Icon = {"", "CV_CAKE_ICON.png", "CV_CREAM_ICON.png", "CV_CAKE_FRONT_ICON.png", "CV_CAKE_TOPPING_ICON.png",
+                     ""};
     List_Prefix = {"", "CV_CAKE", "CV_USE_CAKE_2", "CV_FRONT_PART", "CV_TOPPING", "CV_USE_CAKE_1"};
-    Layer_File = {"", "CV_USE_CAKE_1_1_1.png", "CV_USE_CAKE_2_1_1.png", "CV_USE_CAKE_3_1_1.png",
-                  "CV_TOPPING_4_1.png", ""};
+    Layer_File = {"", "CV_USE_CAKE_1_1_1.png", "CV_USE_CAKE_2_1_1.png", "CV_USE_CAKE_3_1_1.png", "CV_TOPPING_4_1.png",
+                  ""};
 }
 
 void CakeMaking_View::Panel_Create_Method() {
@@ -256,9 +256,8 @@ void CakeMaking_View::buildItemList(int list) {
         Item_Button[l][static_cast<size_t>(item)] = button;
     }
     const eng::Size first = Item_Button[l][1]->getContentSize();
-    eng::ScrollView* scroll = verticalList({155.0f, 460.0f},
-                                           {first.width, first.height * itemListLayout(list).heightFactor},
-                                           {150.0f, 177.0f});
+    eng::ScrollView* scroll = verticalList(
+        {155.0f, 460.0f}, {first.width, first.height * itemListLayout(list).heightFactor}, {150.0f, 177.0f});
     scroll->setVisible(false);
     const float innerHeight = scroll->getInnerContainerSize().height;
     for (int item = 1; item <= kCakeChoices; ++item) {
@@ -321,8 +320,7 @@ void CakeMaking_View::buildCakeBoxAndBubble() {
     Thought_Bubble->setScale(0.0f);
     addChild(Thought_Bubble);
     Wish_Layer[1] = eng::Sprite::create();
-    Wish_Layer[1]->runAction(
-        eng::RepeatForever::create(eng::JumpBy::create(1.0f, eng::Vec2::ZERO, 15.0f, 1)));
+    Wish_Layer[1]->runAction(eng::RepeatForever::create(eng::JumpBy::create(1.0f, eng::Vec2::ZERO, 15.0f, 1)));
     Thought_Bubble->addChild(Wish_Layer[1]);
     for (int k = 2; k <= kCakeLayers; ++k) {
         Wish_Layer[static_cast<size_t>(k)] = eng::Sprite::create();
@@ -371,10 +369,10 @@ void CakeMaking_View::Character_Entry_Exit(int which) {
 }
 
 void CakeMaking_View::arriveAtCounter() {
-    Main_Panel->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { playOnce(kPanelEntrySoundFile); }),
-        eng::MoveBy::create(0.5f, {500.0f - i5Width, 0.0f}), eng::DelayTime::create(0.2f),
-        eng::CallFunc::create([this] { m_categoryList->scrollToTop(3.0f, true); })));
+    Main_Panel->runAction(
+        eng::Sequence::create(eng::CallFunc::create([] { playOnce(kPanelEntrySoundFile); }),
+                              eng::MoveBy::create(0.5f, {500.0f - i5Width, 0.0f}), eng::DelayTime::create(0.2f),
+                              eng::CallFunc::create([this] { m_categoryList->scrollToTop(3.0f, true); })));
     currentCustomer()->clearTracks();
     Thinking_Popup_Generate();
     Thought_Bubble->runAction(
@@ -494,27 +492,26 @@ void CakeMaking_View::Cake_Position(int shape, const std::array<eng::Sprite*, kC
 // ---- panels and buttons ----
 
 void CakeMaking_View::Side_Panel_Entry_Exit(int list) {
-    Side_Panel->runAction(eng::Sequence::create(
-        eng::CallFunc::create([] { playOnce(kToolExitSoundFile); }),
-        eng::MoveTo::create(kPanelSlideSeconds, {kPanelHiddenX, 0.0f}), eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] {
-            for (int l = 1; l <= kItemLists; ++l) {
-                Item_List[static_cast<size_t>(l)]->setVisible(false);
-                Item_List[static_cast<size_t>(l)]->jumpToBottom();
-            }
-            playOnce(kPanelEntrySoundFile);
-        }),
-        eng::MoveTo::create(kPanelSlideSeconds, {-i5Width, 0.0f}), eng::DelayTime::create(0.2f),
-        eng::CallFunc::create([this, list] {
-            Item_List[static_cast<size_t>(list)]->setVisible(true);
-            Item_List[static_cast<size_t>(list)]->scrollToTop(3.0f, true);
-        })));
+    Side_Panel->runAction(eng::Sequence::create(eng::CallFunc::create([] { playOnce(kToolExitSoundFile); }),
+                                                eng::MoveTo::create(kPanelSlideSeconds, {kPanelHiddenX, 0.0f}),
+                                                eng::DelayTime::create(0.1f), eng::CallFunc::create([this] {
+                                                    for (int l = 1; l <= kItemLists; ++l) {
+                                                        Item_List[static_cast<size_t>(l)]->setVisible(false);
+                                                        Item_List[static_cast<size_t>(l)]->jumpToBottom();
+                                                    }
+                                                    playOnce(kPanelEntrySoundFile);
+                                                }),
+                                                eng::MoveTo::create(kPanelSlideSeconds, {-i5Width, 0.0f}),
+                                                eng::DelayTime::create(0.2f), eng::CallFunc::create([this, list] {
+                                                    Item_List[static_cast<size_t>(list)]->setVisible(true);
+                                                    Item_List[static_cast<size_t>(list)]->scrollToTop(3.0f, true);
+                                                })));
 }
 
 void CakeMaking_View::reloadThumbnails(int list, int shape) {
     for (int item = 1; item <= kCakeChoices; ++item) {
-        getItemButton(list, item)->loadTextureNormal(thumbnailFile(List_Prefix[static_cast<size_t>(list)], shape,
-                                                                   item));
+        getItemButton(list, item)
+            ->loadTextureNormal(thumbnailFile(List_Prefix[static_cast<size_t>(list)], shape, item));
     }
 }
 
@@ -576,8 +573,8 @@ void CakeMaking_View::pickShape(int shape) {
 void CakeMaking_View::squashCake(float halfSeconds) {
     Cake_Layer[1]->stopAllActions();
     Cake_Layer[1]->setScale(1.0f);
-    Cake_Layer[1]->runAction(eng::Sequence::create(eng::ScaleTo::create(halfSeconds, 0.9f, 1.1f),
-                                                   eng::ScaleTo::create(halfSeconds, 1.0f)));
+    Cake_Layer[1]->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(halfSeconds, 0.9f, 1.1f), eng::ScaleTo::create(halfSeconds, 1.0f)));
 }
 
 void CakeMaking_View::pickTopping(int topping) {
@@ -697,8 +694,8 @@ bool CakeMaking_View::tapHandOver() {
     playOnce("Character_jUMP.mp3");
     Particle_Use(this, "PhaseCompleteParticle.plist", 0.0f, {512.0f, 384.0f}, kServedParticleZ, kCompletionSound);
     for (int k = 1; k <= 4; ++k) {
-        Box_Piece[static_cast<size_t>(k)]->runAction(eng::Spawn::create(
-            eng::JumpBy::create(0.3f, {0.0f, -30.0f}, 150.0f, 1), eng::ScaleTo::create(0.3f, 0.0f)));
+        Box_Piece[static_cast<size_t>(k)]->runAction(
+            eng::Spawn::create(eng::JumpBy::create(0.3f, {0.0f, -30.0f}, 150.0f, 1), eng::ScaleTo::create(0.3f, 0.0f)));
     }
     cake->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::JumpBy::create(0.3f, {0.0f, -30.0f}, 160.0f, 1), eng::ScaleTo::create(0.18f, 0.0f)),

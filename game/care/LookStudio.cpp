@@ -41,7 +41,6 @@ const eng::Color3B kShadowColour{150, 150, 150};
 // The burst of a put-on item rises a little above the slot's bone.
 constexpr float kBurstRise = 10.0f;
 
-
 eng::Vec2 toVec(const LookPoint& p) {
     return {p.x, p.y};
 }
@@ -189,8 +188,8 @@ void LookStudio::buildSidePanel() {
         const LookCategory& row = lookCategory(m_table, category);
         const eng::Size first = buttons[1]->getContentSize();
         const eng::Size content(m_table.itemContentWidth * first.width, m_table.itemContentHeight * first.height);
-        eng::ScrollView* list = verticalList({m_table.itemViewWidth * first.width, m_table.itemViewHeight}, content,
-                                             row.itemListPosition);
+        eng::ScrollView* list =
+            verticalList({m_table.itemViewWidth * first.width, m_table.itemViewHeight}, content, row.itemListPosition);
         list->setVisible(false);
         int y = static_cast<int>(content.height - first.height / 2.0f);
         for (int item = 1; item <= m_table.itemCount; ++item) {
@@ -261,10 +260,10 @@ void LookStudio::Start_Effect() {
         eng::DelayTime::create(0.2f),
         eng::CallFunc::create([this] { m_categoryList->scrollToTop(kListScrollSeconds, true); })));
 
-    eng::FiniteTimeAction* walk = m_table.ponyMovesTo
-                                      ? static_cast<eng::FiniteTimeAction*>(
-                                            eng::MoveTo::create(m_table.ponyMoveSeconds, toVec(m_table.ponyMove)))
-                                      : eng::MoveBy::create(m_table.ponyMoveSeconds, toVec(m_table.ponyMove));
+    eng::FiniteTimeAction* walk =
+        m_table.ponyMovesTo
+            ? static_cast<eng::FiniteTimeAction*>(eng::MoveTo::create(m_table.ponyMoveSeconds, toVec(m_table.ponyMove)))
+            : eng::MoveBy::create(m_table.ponyMoveSeconds, toVec(m_table.ponyMove));
     m_pony->runAction(eng::Sequence::create(walk, eng::CallFunc::create([this] {
                                                 // The idle loop queues after the track: the way in stops at once.
                                                 m_pony->clearTracks();

@@ -117,9 +117,9 @@ private:
     eng::Layer* Main_Panel = nullptr;
     eng::Layer* Side_Panel = nullptr;
     eng::ScrollView* m_categoryList = nullptr;
-    std::vector<eng::ScrollView*> Item_List;                 // [category]
-    std::vector<eng::Button*> m_categoryButtons;             // [category]
-    std::vector<std::vector<eng::Button*>> m_itemButtons;    // [category][item]
-    std::vector<std::vector<eng::Button*>> m_lockBadges;     // [category][item]
+    std::vector<eng::ScrollView*> Item_List;               // [category]
+    std::vector<eng::Button*> m_categoryButtons;           // [category]
+    std::vector<std::vector<eng::Button*>> m_itemButtons;  // [category][item]
+    std::vector<std::vector<eng::Button*>> m_lockBadges;   // [category][item]
     setting_panel* m_settingPanel = nullptr;
 };

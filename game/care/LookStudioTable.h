@@ -21,12 +21,12 @@ struct LookPoint {
 };
 
 struct LookCategory {
-    const char* icon;        // the category button's picture
-    const char* listPrefix;  // thumbnails are "<listPrefix>_<category>_<item>.png"
+    const char* icon;                   // the category button's picture
+    const char* listPrefix;             // thumbnails are "<listPrefix>_<category>_<item>.png"
     std::vector<Slot_Family> families;  // set in this order
     // Shown again when the worn item is taken off (the plain face), or 0: taking it off hides the whole family.
     int plainVariant;
-    float itemGap;                // between item buttons, beyond their height
+    float itemGap;               // between item buttons, beyond their height
     LookPoint itemListPosition;  // in the side panel
 };
 
@@ -60,10 +60,10 @@ struct LookStudioTable {
     float backdropRise;           // the round backdrop sits this far above the next button's row
 
     // Each category's item list in the side panel: factors of its first item's width W and height H.
-    float itemViewWidth;       // x W
-    float itemViewHeight;      // points
-    float itemContentWidth;    // x W
-    float itemContentHeight;   // x H
+    float itemViewWidth;      // x W
+    float itemViewHeight;     // points
+    float itemContentWidth;   // x W
+    float itemContentHeight;  // x H
 };
 
 const LookStudioTable& makeupTable();

@@ -18,7 +18,13 @@ constexpr std::array<StableStep, 10> kSteps = {{
 }};
 
 constexpr std::array<StablePoint, 7> kToolRest = {{
-    {250, 188}, {120, 135}, {180, 155}, {120, 165}, {130, 500}, {0, 430}, {80, 150},
+    {250, 188},
+    {120, 135},
+    {180, 155},
+    {120, 165},
+    {130, 500},
+    {0, 430},
+    {80, 150},
 }};
 
 constexpr StablePoint rest(int entry) {
@@ -29,14 +35,11 @@ constexpr std::array<StableStepChange, 9> kChanges = {{
     {6, {StableMover::Dustbin, {-150, 151}, 1, kHintNone}, {StableMover::Trolley, {250, 158}, 2, kHintDirtyHay}},
     {13, {StableMover::Trolley, {-150, 158}, 1, kHintNone}, {StableMover::Spray, rest(1), 2, kHintSpray}},
     {16, {StableMover::Spray, {-250, 158}, 1, kHintNone}, {StableMover::WebDuster, rest(2), 2, kHintWebDuster}},
-    {19, {StableMover::WebDuster, {-100, 135}, 2, kHintNone},
-     {StableMover::DustCleaner, rest(3), 2, kHintDustCleaner}},
+    {19, {StableMover::WebDuster, {-100, 135}, 2, kHintNone}, {StableMover::DustCleaner, rest(3), 2, kHintDustCleaner}},
     {27, {StableMover::DustCleaner, {-100, 135}, 1, kHintNone}, {StableMover::Brush, rest(4), 2, kHintBrush}},
     {36, {StableMover::Brush, {-100, 135}, 1, kHintNone}, {StableMover::Broom, rest(5), 2, kHintBroom}},
-    {39, {StableMover::Broom, {-100, 400}, 1, kHintNone},
-     {StableMover::ForkShovel, rest(6), 1, kHintForkShovel}},
-    {40, {StableMover::ForkShovel, {-250, 400}, 1, kHintNone},
-     {StableMover::Trolley, {550, 158}, 2, kHintHayBundle}},
+    {39, {StableMover::Broom, {-100, 400}, 1, kHintNone}, {StableMover::ForkShovel, rest(6), 1, kHintForkShovel}},
+    {40, {StableMover::ForkShovel, {-250, 400}, 1, kHintNone}, {StableMover::Trolley, {550, 158}, 2, kHintHayBundle}},
     {41, {StableMover::Trolley, {1500, 158}, 1, kHintNone}, {StableMover::Net, rest(7), 2, kHintNet}},
 }};
 

@@ -31,11 +31,11 @@ StableBox hayDropZone(const StableBox& trolley);
 bool sprayReachesSpider(const StableBox& spray, const StableBox& spider);
 
 // The small zones each tool cleans with, from the tool's box.
-StableBox webDusterZone(const StableBox& duster);   // 10 x 10 at the left edge, 25 above the middle
+StableBox webDusterZone(const StableBox& duster);     // 10 x 10 at the left edge, 25 above the middle
 StableBox dustCleanerZone(const StableBox& cleaner);  // 10 x 10 at the left edge, at the middle
-StableBox brushZone(const StableBox& brush);        // 10 x 10 on the bottom edge, 10 in from the left
-StableBox broomZone(const StableBox& broom);        // 25 x 50 at the bottom-left corner
-StableBox netZone(const StableBox& net);            // 25 x 25 just left of the box, 25 above the middle
+StableBox brushZone(const StableBox& brush);          // 10 x 10 on the bottom edge, 10 in from the left
+StableBox broomZone(const StableBox& broom);          // 25 x 50 at the bottom-left corner
+StableBox netZone(const StableBox& net);              // 25 x 25 just left of the box, 25 above the middle
 // The broom sweeps a dirt patch through an 80 x 50 spot about its middle, whatever the patch's size.
 StableBox broomTarget(const StableBox& dirt);
 // The fork shovel loads with a 25 x 25 zone on its bottom edge from its middle, and gathers with a 15 x 15 zone

@@ -9,7 +9,7 @@
 // the right edge and a point near the left edge, each leg at its own speed. Points in the scene layer's space
 // (design points), times in seconds.
 struct StableFlyPath {
-    StablePoint start;  // off the left edge, 250..757 high
+    StablePoint start;               // off the left edge, 250..757 high
     float startDelaySeconds = 0.0f;  // 3, 6, 9, 12, 15 for flies 1..5
     StablePoint outward;             // off the right edge, 330..750 high
     float outwardSeconds = 0.0f;     // 5..10

@@ -31,7 +31,7 @@ constexpr float kPonyScale = 0.9f;
 const eng::Vec2 kPonyWalk(-900.0f, 0.0f);
 constexpr float kPonyWalkSeconds = 5.0f;
 
-constexpr float kFingerLift = 50.0f;   // a held object shows this far above the fingertip
+constexpr float kFingerLift = 50.0f;  // a held object shows this far above the fingertip
 constexpr int kHeldZ = 2;
 constexpr int kPutBackZ = 1;
 constexpr float kReturnSeconds = 0.2f;
@@ -222,9 +222,8 @@ void Stable_Clean_View::buildPiecesAndWallDirt() {
     Garbage_String();
     Garbage_Home = {{{436, 215}, {535, 215}, {734, 273}, {642, 204}, {236, 170}, {713, 116}}};
     Hay_Home = {{{887, 121}, {295, 223}, {66 - i5Width, 272}, {483, 146}, {623, 151}, {612, 252}, {922, 202}}};
-    static constexpr std::array<eng::Vec2, 9> kWallSmudge = {{{343, 379}, {732, 392}, {529, 427}, {844, 726},
-                                                              {419, 403}, {947, 403}, {247, 420}, {208, 704},
-                                                              {530, 692}}};
+    static constexpr std::array<eng::Vec2, 9> kWallSmudge = {
+        {{343, 379}, {732, 392}, {529, 427}, {844, 726}, {419, 403}, {947, 403}, {247, 420}, {208, 704}, {530, 692}}};
     static constexpr std::array<eng::Vec2, 3> kCobweb = {{{815, 737}, {411, 708}, {138, 693}}};
     for (int k = 1; k <= 9; ++k) {
         const size_t n = static_cast<size_t>(k - 1);
@@ -238,8 +237,8 @@ void Stable_Clean_View::buildPiecesAndWallDirt() {
                                       nodeName("Dirty_Hay", k));
         }
         if (k <= 3) {
-            m_cobweb[n] = addSprite(this, "SC_WebDirt_" + std::to_string(k) + ".png", eng::Vec2::ZERO, 1,
-                                    nodeName("Cobweb", k));
+            m_cobweb[n] =
+                addSprite(this, "SC_WebDirt_" + std::to_string(k) + ".png", eng::Vec2::ZERO, 1, nodeName("Cobweb", k));
         }
     }
     for (size_t n = 0; n < 3; ++n) {
@@ -348,8 +347,8 @@ void Stable_Clean_View::Hint_Function(int hint) {
         return;
     }
     if (const StableTapHint* tap = stableTapHint(hint)) {
-        const eng::Vec2 base =
-            tap->restEntry == 0 ? Bundle_Home : shifted(Stable_Tool_Rest[static_cast<size_t>(tap->restEntry - 1)]);
+        const eng::Vec2 base = tap->restEntry == 0 ? Bundle_Home
+                                                   : shifted(Stable_Tool_Rest[static_cast<size_t>(tap->restEntry - 1)]);
         m_hint->Tap_Effect(base + eng::Vec2(tap->offset.x, tap->offset.y), tap->rotation, 0.0f, kHintScale, kForEver,
                            tap->tapDx, tap->tapDy);
     }
@@ -456,8 +455,7 @@ bool Stable_Clean_View::onTouchesBegan(eng::Touch*, eng::InputEvent*) {
 }
 
 bool Stable_Clean_View::canLift(eng::Node* node, StableObject object) const {
-    return stableObjectUsable(object, Stable_Count) && node->getBoundingBox().containsPoint(Touch_Point) &&
-           idle(node);
+    return stableObjectUsable(object, Stable_Count) && node->getBoundingBox().containsPoint(Touch_Point) && idle(node);
 }
 
 bool Stable_Clean_View::pickUp() {
@@ -484,12 +482,12 @@ bool Stable_Clean_View::pickUp() {
         m_sprayMist->stopAllActions();
         m_sprayMist->resetSystem();
         eng::ParticleSystemQuad* mist = m_sprayMist;
-        m_sprayMist->runAction(eng::Sequence::create(
-            eng::DelayTime::create(kSprayStartDelay), eng::CallFunc::create([mist] {
-                mist->runAction(eng::RepeatForever::create(
-                    eng::Spawn::create(eng::Blink::create(kSprayBlinkSeconds, 2),
-                                       SoundAction::create("cleaningSpray.mp3", kSprayBlinkSeconds))));
-            })));
+        m_sprayMist->runAction(
+            eng::Sequence::create(eng::DelayTime::create(kSprayStartDelay), eng::CallFunc::create([mist] {
+                                      mist->runAction(eng::RepeatForever::create(eng::Spawn::create(
+                                          eng::Blink::create(kSprayBlinkSeconds, 2),
+                                          SoundAction::create("cleaningSpray.mp3", kSprayBlinkSeconds))));
+                                  })));
         return true;
     }
     if (canLift(m_webDuster, StableObject::WebDuster)) {
@@ -785,11 +783,11 @@ void Stable_Clean_View::Finale() {
     Stable_Tool_Held = false;
     Net_In_Use = 0;
     Particle_Use(this, "PhaseCompleteParticle.plist", 0.0f, eng::Vec2(512, 384), 1, kToolCompleteSound);
-    m_pony->runAction(eng::Sequence::create(eng::MoveBy::create(kPonyWalkSeconds, kPonyWalk),
-                                            eng::CallFunc::create([this] {
-                                                Animation_Play();
-                                                m_panel->Set_btn_position(2);
-                                            })));
+    m_pony->runAction(
+        eng::Sequence::create(eng::MoveBy::create(kPonyWalkSeconds, kPonyWalk), eng::CallFunc::create([this] {
+                                  Animation_Play();
+                                  m_panel->Set_btn_position(2);
+                              })));
 }
 
 // --- dropping -------------------------------------------------------------------------------------------------
@@ -818,8 +816,8 @@ void Stable_Clean_View::dropGarbage() {
     const size_t n = static_cast<size_t>(Held_Garbage - 1);
     eng::Sprite* piece = m_garbage[n];
     if (stableBoxesOverlap(boxOf(piece), garbageDropZone(boxOf(m_dustbin)))) {
-        Garbage_Remove_Method(m_dustbin, piece, eng::Vec2(109, 214), Garbage_WOS[n], eng::Vec2(65, 230), -100.0f,
-                              1.0f, 0.0f, kHintGarbage);
+        Garbage_Remove_Method(m_dustbin, piece, eng::Vec2(109, 214), Garbage_WOS[n], eng::Vec2(65, 230), -100.0f, 1.0f,
+                              0.0f, kHintGarbage);
         if (Stable_Count == stableStepOf(StableObject::Garbage).endCount) {
             changeStep(Stable_Count);
         }
@@ -833,8 +831,9 @@ void Stable_Clean_View::dropDirtyHay() {
     eng::Sprite* piece = m_dirtyHay[n];
     if (stableBoxesOverlap(boxOf(piece), hayDropZone(boxOf(m_trolley)))) {
         const float rotation = 10.0f + static_cast<float>(systemRandom() % 16u);
-        Garbage_Remove_Method(m_trolley, piece, eng::Vec2(260, 199), "SC_Grass_With_Dirt_" + std::to_string(n + 1) +
-                              ".png", eng::Vec2(90, 220), -150.0f, 0.5f, rotation, kHintDirtyHay);
+        Garbage_Remove_Method(m_trolley, piece, eng::Vec2(260, 199),
+                              "SC_Grass_With_Dirt_" + std::to_string(n + 1) + ".png", eng::Vec2(90, 220), -150.0f, 0.5f,
+                              rotation, kHintDirtyHay);
         if (Stable_Count == stableStepOf(StableObject::DirtyHay).endCount) {
             changeStep(Stable_Count);
         }
@@ -875,7 +874,8 @@ void Stable_Clean_View::Garbage_Remove_Method(eng::Node* container, eng::Sprite*
         eng::Spawn::create(eng::Repeat::create(eng::RotateBy::create(0.1f, 360), 2),
                            eng::MoveBy::create(0.2f, eng::Vec2(0, drop)), eng::ScaleTo::create(0.2f, endScale)),
         eng::CallFunc::create([copy, endRotation] { copy->setRotation(endRotation); })));
-    container->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::MoveBy::create(0.09f, eng::Vec2(0, -15)),
+    container->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f),
+                                               eng::MoveBy::create(0.09f, eng::Vec2(0, -15)),
                                                eng::MoveBy::create(0.09f, eng::Vec2(0, 15))));
     Particle_Use(this, kToolBurst, kBurstDelay, shifted(burstPoint), 2, kToolCompleteSound);
     appriciation();
@@ -902,24 +902,25 @@ void Stable_Clean_View::Tool_End() {
     if (Held_Garbage != 0) {
         const int k = Held_Garbage;
         eng::Sprite* piece = m_garbage[static_cast<size_t>(k - 1)];
-        piece->runAction(eng::Sequence::create(
-            eng::MoveTo::create(kReturnSeconds, Garbage_Home[static_cast<size_t>(k - 1)]),
-            eng::CallFunc::create([this, piece, k] {
-                piece->setTexture(Garbage_WS[static_cast<size_t>(k - 1)]);
-                reorderChild(piece, kPutBackZ);
-                Held_Garbage = 0;
-                Hint_Function(kHintGarbage);
-            })));
+        piece->runAction(
+            eng::Sequence::create(eng::MoveTo::create(kReturnSeconds, Garbage_Home[static_cast<size_t>(k - 1)]),
+                                  eng::CallFunc::create([this, piece, k] {
+                                      piece->setTexture(Garbage_WS[static_cast<size_t>(k - 1)]);
+                                      reorderChild(piece, kPutBackZ);
+                                      Held_Garbage = 0;
+                                      Hint_Function(kHintGarbage);
+                                  })));
     }
     if (Held_Hay != 0) {
         const int k = Held_Hay;
         eng::Sprite* piece = m_dirtyHay[static_cast<size_t>(k - 1)];
-        piece->runAction(eng::Sequence::create(eng::MoveTo::create(kReturnSeconds, Hay_Home[static_cast<size_t>(k - 1)]),
-                                               eng::CallFunc::create([this, piece] {
-                                                   reorderChild(piece, kPutBackZ);
-                                                   Held_Hay = 0;
-                                                   Hint_Function(kHintDirtyHay);
-                                               })));
+        piece->runAction(
+            eng::Sequence::create(eng::MoveTo::create(kReturnSeconds, Hay_Home[static_cast<size_t>(k - 1)]),
+                                  eng::CallFunc::create([this, piece] {
+                                      reorderChild(piece, kPutBackZ);
+                                      Held_Hay = 0;
+                                      Hint_Function(kHintDirtyHay);
+                                  })));
     }
     const auto putBack = [this](int& inUse, eng::Node* tool, int entry, int hint) {
         if (inUse == 1) {

@@ -87,8 +87,8 @@ public:
     std::array<eng::Vec2, 6> Garbage_Home;
     std::array<eng::Vec2, 7> Hay_Home;
     std::array<eng::Vec2, 7> Stable_Tool_Rest;  // before the i5Width shift
-    std::array<std::string, 6> Garbage_WS;   // garbage pictures at rest
-    std::array<std::string, 6> Garbage_WOS;  // and in the hand
+    std::array<std::string, 6> Garbage_WS;      // garbage pictures at rest
+    std::array<std::string, 6> Garbage_WOS;     // and in the hand
 
     // Node names, for finding them in the running scene: "Garbage_1".."Garbage_6", "Dirty_Hay_1".."Dirty_Hay_7",
     // "Floor_Dirt_%d", "Floor_Hay_%d", "Wall_Stain_%d", "Wall_Smudge_%d", "Cobweb_%d", "Spider_%d", "Fly_%d",
@@ -139,8 +139,8 @@ private:
 
     void applySpray();
     // One stroke of the held dirt tool's zone on the first of `dirt` it meets; at the step's end the tool goes.
-    void applyDirtTool(StableBox zone, std::span<eng::Sprite* const> dirt, eng::ParticleSystemQuad* particles,
-                       int kind, StableObject object);
+    void applyDirtTool(StableBox zone, std::span<eng::Sprite* const> dirt, eng::ParticleSystemQuad* particles, int kind,
+                       StableObject object);
     void applyForkShovel();
     void applyNet();
     void dropGarbage();

@@ -24,8 +24,8 @@
 #include "game/app/Globals.h"
 #include "game/app/Pony_Skeleton.h"
 #include "game/app/SoundAction.h"
-#include "game/puzzles/CountdownRound.h"
 #include "game/app/setting_panel.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 
 namespace {
@@ -224,19 +224,19 @@ void Hidden_Object::Panel_Create(int objectCount) {
         Object_Icons[static_cast<size_t>(k)] = icon;
     }
 
-    Side_Panel->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.2f),
-        eng::Spawn::create(eng::MoveTo::create(0.5f, {-i5Width, 0.0f}), SoundAction::create(kPanelEntrySoundFile, 0.5f),
-                           nullptr),
-        eng::CallFunc::create([this] {
-            for (int k = 1; k <= kHiddenObjectSlots; ++k) {
-                eng::Sprite* icon = Object_Icons[static_cast<size_t>(k)];
-                const int slot = Slot_Order[static_cast<size_t>(k - 1)];
-                icon->setPosition(Panel_Slot_Points[static_cast<size_t>(slot)]);
-                icon->runAction(iconPop(0.15f));
-            }
-        }),
-        nullptr));
+    Side_Panel->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.2f),
+                              eng::Spawn::create(eng::MoveTo::create(0.5f, {-i5Width, 0.0f}),
+                                                 SoundAction::create(kPanelEntrySoundFile, 0.5f), nullptr),
+                              eng::CallFunc::create([this] {
+                                  for (int k = 1; k <= kHiddenObjectSlots; ++k) {
+                                      eng::Sprite* icon = Object_Icons[static_cast<size_t>(k)];
+                                      const int slot = Slot_Order[static_cast<size_t>(k - 1)];
+                                      icon->setPosition(Panel_Slot_Points[static_cast<size_t>(slot)]);
+                                      icon->runAction(iconPop(0.15f));
+                                  }
+                              }),
+                              nullptr));
 }
 
 void Hidden_Object::generate_random(int n) {
@@ -282,9 +282,8 @@ void Hidden_Object::findObject(int k) {
     Particle_Use(this, "HO_PARTICLE_STAR.plist", 0.2f, object->getPosition(), 5, kToolCompleteSound);
     appriciation();
     object->runAction(eng::Sequence::create(
-        eng::Repeat::create(eng::Sequence::create(eng::ScaleTo::create(0.09f, 1.3f), eng::ScaleTo::create(0.09f, 1.0f),
-                                                  nullptr),
-                            3),
+        eng::Repeat::create(
+            eng::Sequence::create(eng::ScaleTo::create(0.09f, 1.3f), eng::ScaleTo::create(0.09f, 1.0f), nullptr), 3),
         eng::FadeTo::create(1.0f, 0), nullptr));
     Object_Icons[static_cast<size_t>(k)]->setOpacity(0);
     for (int i = k; i <= Findable_Count; ++i) {
@@ -328,11 +327,11 @@ void Hidden_Object::Hint_Button_Function(int findable) {
 void Hidden_Object::endLevel() {
     Particle_Use(this, "PhaseCompleteParticle.plist", 0.0f, {512, 384}, 1, kToolCompleteSound);
     Hint_Button->setPosition(Park_Position);
-    Side_Panel->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.2f),
-        eng::Spawn::create(eng::MoveTo::create(0.2f, {kPanelOutX, 0.0f}), SoundAction::create(kPanelEntrySoundFile, 0.5f),
-                           nullptr),
-        nullptr));
+    Side_Panel->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.2f),
+                              eng::Spawn::create(eng::MoveTo::create(0.2f, {kPanelOutX, 0.0f}),
+                                                 SoundAction::create(kPanelEntrySoundFile, 0.5f), nullptr),
+                              nullptr));
 
     eng::Settings& settings = eng::Settings::getInstance();
     if (Yes_Open_MiniGame) {
@@ -429,10 +428,9 @@ void Hidden_Object::buildSkyAndCastle() {
 
 void Hidden_Object::buildLateScenery() {
     const auto blink = [](float hold) {
-        return eng::RepeatForever::create(eng::Sequence::create(eng::FadeTo::create(1.0f, 255),
-                                                                eng::FadeTo::create(1.0f, 0),
-                                                                hold > 0.0f ? eng::DelayTime::create(hold) : nullptr,
-                                                                nullptr));
+        return eng::RepeatForever::create(
+            eng::Sequence::create(eng::FadeTo::create(1.0f, 255), eng::FadeTo::create(1.0f, 0),
+                                  hold > 0.0f ? eng::DelayTime::create(hold) : nullptr, nullptr));
     };
     switch (Play_Level) {
         case 1: {

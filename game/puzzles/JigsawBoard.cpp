@@ -7,10 +7,22 @@ namespace {
 
 // The centres of the piece pictures: a piece whose tab juts out to one side has its centre shifted that way.
 constexpr std::array<JigsawPoint, kJigsawPieceCount> kTargetPoints{{
-    {153, 570}, {338, 593}, {524, 574}, {682, 593},
-    {182, 455}, {339, 456}, {524, 455}, {709, 455},
-    {153, 317}, {339, 317}, {524, 315}, {682, 317},
-    {182, 183}, {339, 202}, {524, 181}, {710, 203},
+    {153, 570},
+    {338, 593},
+    {524, 574},
+    {682, 593},
+    {182, 455},
+    {339, 456},
+    {524, 455},
+    {709, 455},
+    {153, 317},
+    {339, 317},
+    {524, 315},
+    {682, 317},
+    {182, 183},
+    {339, 202},
+    {524, 181},
+    {710, 203},
 }};
 
 constexpr float kQueueX = 932.0f;

@@ -17,12 +17,12 @@
 #include "game/app/Effects.h"
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
-#include "game/puzzles/CountdownRound.h"
 #include "game/app/Hand_Indication.h"
 #include "game/app/setting_panel.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/puzzles/JigsawProgress.h"
-#include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
 #include "game/puzzles/JigsawShuffle.h"
+#include "game/puzzles/Jigsaw_Puzzle_Level_Screen.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ constexpr float kHintScale = 0.5f;
 // Tag of a thumbnail's move back to where it was picked up, so that the queue can stop it when it moves the
 // thumbnail to another slot.
 constexpr int kMoveBackTag = 7;
-
 
 // Timer keys.
 const char* const kPanelEntryKey = "panal_entry";
@@ -119,8 +118,7 @@ int playablePicture(int picture) {
     if (picture >= 1 && picture <= kJigsawPictureCount) {
         return picture;
     }
-    eng::log("Jigsaw_Puzzle: which_jigsaw_open is %d, expected 1..%d; playing picture 1", picture,
-             kJigsawPictureCount);
+    eng::log("Jigsaw_Puzzle: which_jigsaw_open is %d, expected 1..%d; playing picture 1", picture, kJigsawPictureCount);
     return 1;
 }
 
@@ -294,8 +292,7 @@ void Jigsaw_Puzzle::play_agian() {
 }
 
 void Jigsaw_Puzzle::panal_entry() {
-    m_sidePanel->runAction(
-        eng::MoveTo::create(kPanelSlideSeconds, eng::Vec2(kSidePanelInX + i5Width, kSidePanelInY)));
+    m_sidePanel->runAction(eng::MoveTo::create(kPanelSlideSeconds, eng::Vec2(kSidePanelInX + i5Width, kSidePanelInY)));
 }
 
 // ---- touches ----
@@ -442,8 +439,7 @@ void Jigsaw_Puzzle::pictureFinished() {
             // The picture is won: the clock stops now, so that it cannot run out and take a life before the check,
             // and the bar leaves when the check would send it.
             unscheduleUpdate();
-            panel->MiniGame_Panal_Entry_Exit(kCountdownOut, 0.0f, kMiniGameCheckDelay + kCountdownSlideOutDelay,
-                                             0.0f);
+            panel->MiniGame_Panal_Entry_Exit(kCountdownOut, 0.0f, kMiniGameCheckDelay + kCountdownSlideOutDelay, 0.0f);
             scheduleOnce([this](float) { Minigame_Check(); }, kMiniGameCheckDelay, kCheckKey);
             break;
         case JigsawOutcome::Nothing:

@@ -46,7 +46,6 @@ const eng::Vec2 kNextControlRest{939.0f, 217.0f};
 const eng::Vec2 kPreviousControlStart{76.0f, -500.0f};
 const eng::Vec2 kPreviousControlRest{76.0f, 217.0f};
 
-
 eng::Vec2 windowScale() {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     return {window.width / eng::Director::kDesignSize.width, window.height / eng::Director::kDesignSize.height};
@@ -145,8 +144,7 @@ void Jigsaw_Puzzle_Level_Screen::addFrame(int picture) {
     m_frames[static_cast<size_t>(picture)] = frame;
 }
 
-eng::Sprite* Jigsaw_Puzzle_Level_Screen::addPageControl(const eng::Vec2& start, const eng::Vec2& rest,
-                                                        bool mirrored) {
+eng::Sprite* Jigsaw_Puzzle_Level_Screen::addPageControl(const eng::Vec2& start, const eng::Vec2& rest, bool mirrored) {
     eng::Sprite* control = eng::Sprite::create();
     control->setFlippedX(mirrored);
     control->setPosition(start);
@@ -195,12 +193,12 @@ void Jigsaw_Puzzle_Level_Screen::openPuzzle(int picture) {
     eng::Sprite* frame = m_frames[static_cast<size_t>(picture)];
     m_click->setPosition(frame->getPosition());
     m_click->resetSystem();
-    frame->runAction(eng::Sequence::create(
-        scaleToWindow(kPressSeconds, kPressedScale), scaleToWindow(kPressSeconds, kMiniatureScale),
-        eng::DelayTime::create(kPressWait), eng::CallFunc::create([] {
-            eng::Director::getInstance()->replaceScene(
-                eng::TransitionFade::create(kPuzzleFade, Jigsaw_Puzzle::createScene()));
-        })));
+    frame->runAction(eng::Sequence::create(scaleToWindow(kPressSeconds, kPressedScale),
+                                           scaleToWindow(kPressSeconds, kMiniatureScale),
+                                           eng::DelayTime::create(kPressWait), eng::CallFunc::create([] {
+                                               eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(
+                                                   kPuzzleFade, Jigsaw_Puzzle::createScene()));
+                                           })));
 }
 
 void Jigsaw_Puzzle_Level_Screen::pressMenuButton() {

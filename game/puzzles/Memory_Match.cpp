@@ -21,8 +21,8 @@
 #include "game/app/Hand_Indication.h"
 #include "game/app/MiniGameTiles.h"
 #include "game/app/Pony_Skeleton.h"
-#include "game/puzzles/CountdownRound.h"
 #include "game/app/setting_panel.h"
+#include "game/puzzles/CountdownRound.h"
 #include "game/puzzles/MemoryShuffle.h"
 
 namespace {
@@ -99,8 +99,7 @@ float systemUniform(float low, float high) {
     return draw(source);
 }
 
-eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z,
-                       const std::string& name) {
+eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 position, int z, const std::string& name) {
     eng::Sprite* sprite = eng::Sprite::create(file);
     sprite->setPosition(position);
     sprite->setName(name);
@@ -346,10 +345,9 @@ void Memory_Match::card_entry() {
     for (int card = 1; card <= m_deck.cards(); ++card) {
         eng::Sprite* cover = m_cover[static_cast<size_t>(card)];
         cover->setPosition(corner);
-        cover->runAction(eng::Sequence::create(
-            eng::DelayTime::create(static_cast<float>(card) * kMemoryEntryStep),
-            eng::EaseBounceIn::create(
-                eng::MoveTo::create(kMemoryEntryMoveSeconds, Grid_Point[static_cast<size_t>(card)]))));
+        cover->runAction(eng::Sequence::create(eng::DelayTime::create(static_cast<float>(card) * kMemoryEntryStep),
+                                               eng::EaseBounceIn::create(eng::MoveTo::create(
+                                                   kMemoryEntryMoveSeconds, Grid_Point[static_cast<size_t>(card)]))));
     }
     m_background->runAction(eng::DelayTime::create(memoryEntrySeconds(Pair_Count)));
 }

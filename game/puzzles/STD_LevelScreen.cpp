@@ -79,8 +79,8 @@ void STD_LevelScreen::buildContent() {
     coin->setScale(0.7f);
     coin->setPosition(20.0f, 25.0f);
     coinBox->addChild(coin);
-    eng::Label* coins = eng::Label::createWithTTF(
-        std::to_string(eng::Settings::getInstance().getInt(kTotalCoinKey)), kFont, 25.0f);
+    eng::Label* coins =
+        eng::Label::createWithTTF(std::to_string(eng::Settings::getInstance().getInt(kTotalCoinKey)), kFont, 25.0f);
     coins->setColor(eng::Color3B::WHITE);
     coins->setPosition(80.0f, 25.0f);
     coinBox->addChild(coins);

@@ -271,9 +271,9 @@ void spot_the_difference::buildTimeBar() {
 }
 
 void spot_the_difference::panel_entry() {
-    m_upperPanel->runAction(eng::Spawn::create(eng::EaseBackIn::create(eng::MoveTo::create(kPanelEntrySeconds,
-                                                                                          kPanelRest)),
-                                               SoundAction::create(kPanelEntrySoundFile, kPanelEntrySeconds)));
+    m_upperPanel->runAction(
+        eng::Spawn::create(eng::EaseBackIn::create(eng::MoveTo::create(kPanelEntrySeconds, kPanelRest)),
+                           SoundAction::create(kPanelEntrySoundFile, kPanelEntrySeconds)));
     scheduleOnce([this](float) { show_hint_for_first_time(); }, kFirstHintDelay, "show_hint_for_first_time");
 }
 
@@ -418,13 +418,13 @@ void spot_the_difference::onTouchesEnded(eng::Touch*, eng::InputEvent*) {
 
 void spot_the_difference::pressPause() {
     Tap_Sound();
-    m_pauseButton->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.5f, 1.1f * m_scaleX, 1.1f * m_scaleY), eng::ScaleTo::create(0.5f, m_scaleX, m_scaleY),
-        eng::CallFunc::create([] {
-            if (setting_spot) {
-                setting_spot->Set_btn_position(1);
-            }
-        })));
+    m_pauseButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.1f * m_scaleX, 1.1f * m_scaleY),
+                                                   eng::ScaleTo::create(0.5f, m_scaleX, m_scaleY),
+                                                   eng::CallFunc::create([] {
+                                                       if (setting_spot) {
+                                                           setting_spot->Set_btn_position(1);
+                                                       }
+                                                   })));
 }
 
 void spot_the_difference::pressHint() {
@@ -459,9 +459,10 @@ void spot_the_difference::wrongTap() {
     m_wrongMark->setPosition(Touch_Point);
     m_wrongMark->stopAllActions();
     m_wrongMark->setScale(0.0f);
-    m_wrongMark->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.1f, m_scaleX, m_scaleY), eng::ScaleTo::create(0.1f, 0.7f * m_scaleX, 0.7f * m_scaleY),
-        eng::ScaleTo::create(0.1f, m_scaleX, m_scaleY), eng::ScaleTo::create(0.4f, 0.0f), eng::DelayTime::create(2.0f)));
+    m_wrongMark->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, m_scaleX, m_scaleY),
+                                                 eng::ScaleTo::create(0.1f, 0.7f * m_scaleX, 0.7f * m_scaleY),
+                                                 eng::ScaleTo::create(0.1f, m_scaleX, m_scaleY),
+                                                 eng::ScaleTo::create(0.4f, 0.0f), eng::DelayTime::create(2.0f)));
     wrong_appriciation();
     Touch_Disable();
     touchOnAfter(1.0f);
@@ -510,15 +511,17 @@ void spot_the_difference::finishLevel() {
     store.flush();
     touchOnAfter(2.0f);
     runAction(eng::Sequence::create(eng::DelayTime::create(kWinLeaveDelay), eng::CallFunc::create([level] {
-        if (level == kSpotLevelCount) {
-            if (setting_spot) {
-                setting_spot->Set_btn_position(2);
-                setting_spot->display_star(eng::Settings::getInstance().getInt(spotStarKey(kSpotLevelCount)));
-            }
-            return;
-        }
-        eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, STD_LevelScreen::createScene()));
-    })));
+                                        if (level == kSpotLevelCount) {
+                                            if (setting_spot) {
+                                                setting_spot->Set_btn_position(2);
+                                                setting_spot->display_star(
+                                                    eng::Settings::getInstance().getInt(spotStarKey(kSpotLevelCount)));
+                                            }
+                                            return;
+                                        }
+                                        eng::Director::getInstance()->replaceScene(
+                                            eng::TransitionFade::create(1.0f, STD_LevelScreen::createScene()));
+                                    })));
 }
 
 void spot_the_difference::failLevel() {
@@ -549,13 +552,14 @@ void spot_the_difference::update(float) {
 
 void spot_the_difference::touchOnAfter(float seconds) {
     // Each wait has its own key, so a shorter one never cancels a longer one still pending.
-    scheduleOnce([this](float) { Touch_Enable(); }, seconds, withNumber("Touch_Enable_%d", static_cast<int>(seconds * 10)));
+    scheduleOnce([this](float) { Touch_Enable(); }, seconds,
+                 withNumber("Touch_Enable_%d", static_cast<int>(seconds * 10)));
 }
 
 void spot_the_difference::pulse(eng::Node* node, float factor, float seconds, int times) {
     const float sx = node == m_foundLabel ? Design_Scale : m_scaleX;
     const float sy = node == m_foundLabel ? Design_Scale : m_scaleY;
-    node->runAction(eng::Repeat::create(
-        eng::Sequence::create(eng::ScaleTo::create(seconds, factor * sx, factor * sy), eng::ScaleTo::create(seconds, sx, sy)),
-        times));
+    node->runAction(eng::Repeat::create(eng::Sequence::create(eng::ScaleTo::create(seconds, factor * sx, factor * sy),
+                                                              eng::ScaleTo::create(seconds, sx, sy)),
+                                        times));
 }

@@ -235,8 +235,8 @@ void DailyChallenge::ExitPopup() {
         return;
     }
     m_touchBlocker->setVisible(false);
-    m_popupLayer->runAction(eng::EaseBackInOut::create(
-        eng::MoveTo::create(0.8f, m_restPosition + eng::Vec2(twiceWindowWidth(), 0))));
+    m_popupLayer->runAction(
+        eng::EaseBackInOut::create(eng::MoveTo::create(0.8f, m_restPosition + eng::Vec2(twiceWindowWidth(), 0))));
 }
 
 void DailyChallenge::BGAction() {}

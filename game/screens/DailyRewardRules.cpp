@@ -9,10 +9,14 @@ bool isLater(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
 }
 
-bool isLastDaysOfMonth(int day) { return day >= 28 && day <= 31; }
+bool isLastDaysOfMonth(int day) {
+    return day >= 28 && day <= 31;
+}
 
 // A stored day the game never writes would index outside the seven buttons: such a streak starts again.
-int validDayOrFirst(int day) { return day >= 1 && day <= 7 ? day : 1; }
+int validDayOrFirst(int day) {
+    return day >= 1 && day <= 7 ? day : 1;
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ DailyRewardDecision decideDailyReward(int step, int storedRewardDay) {
     return {true, 1};
 }
 
-DailyRewardDecision firstDailyReward(int storedRewardDay) { return {true, validDayOrFirst(storedRewardDay + 1)}; }
+DailyRewardDecision firstDailyReward(int storedRewardDay) {
+    return {true, validDayOrFirst(storedRewardDay + 1)};
+}
 
 int dailyRewardCoins(int day) {
     static constexpr std::array<int, 7> s_coins{5, 15, 20, 25, 35, 45, 50};

@@ -101,8 +101,8 @@ constexpr std::array<HouseRow, Level_Screen::kHouseCount> kHouseRows = {{
 }};
 
 // The order the start effect gives the houses their idle animations in.
-constexpr std::array<int, Level_Screen::kHouseCount> kHouseIdleOrder = {13, 11, 10, 9, 8, 6, 1, 2,
-                                                                         3,  4,  5,  7, 12, 15, 14};
+constexpr std::array<int, Level_Screen::kHouseCount> kHouseIdleOrder = {13, 11, 10, 9, 8,  6,  1, 2,
+                                                                        3,  4,  5,  7, 12, 15, 14};
 
 struct DecorationRow {
     int house;
@@ -143,7 +143,7 @@ constexpr eng::Vec2 kFountainPosition{170, 120};
 
 struct PonyRow {
     int house;
-    int number;  // of the pony files
+    int number;          // of the pony files
     eng::Vec2 position;  // in the house's own space
     eng::Vec2 scale;     // negative mirrors
 };
@@ -296,9 +296,8 @@ void Level_Screen::addSky() {
         const auto fk = static_cast<float>(k);
         const eng::Vec2 start(-kSkyCloudStep * fk, kSkyCloudHeight * fk);
         eng::Sprite* cloud = spriteAt(m_world, images[static_cast<size_t>(k - 1)], start, kSkyCloudZ);
-        cloud->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::Place::create(start),
-                                  eng::MoveBy::create(kSkyCloudSeconds * fk, eng::Vec2(kSkyCloudTravel, 0.0f)))));
+        cloud->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            eng::Place::create(start), eng::MoveBy::create(kSkyCloudSeconds * fk, eng::Vec2(kSkyCloudTravel, 0.0f)))));
         m_skyClouds[static_cast<size_t>(k)] = cloud;
     }
 
@@ -310,11 +309,11 @@ void Level_Screen::addSky() {
     m_rainbow->setTag(kLockedTag);
     m_world->addChild(m_rainbow, kRainbowZ);
     eng::ProgressTimer* rainbow = m_rainbow;
-    m_rainbow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::CallFunc::create([rainbow] { rainbow->setOpacity(255); }),
-        eng::ProgressTo::create(kRainbowFillSeconds, kRainbowFill), eng::DelayTime::create(kRainbowHoldSeconds),
-        eng::FadeTo::create(kRainbowFadeSeconds, 0),
-        eng::CallFunc::create([rainbow] { rainbow->setPercentage(0.0f); }))));
+    m_rainbow->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::CallFunc::create([rainbow] { rainbow->setOpacity(255); }),
+                              eng::ProgressTo::create(kRainbowFillSeconds, kRainbowFill),
+                              eng::DelayTime::create(kRainbowHoldSeconds), eng::FadeTo::create(kRainbowFadeSeconds, 0),
+                              eng::CallFunc::create([rainbow] { rainbow->setPercentage(0.0f); }))));
 }
 
 void Level_Screen::addTiles() {
@@ -458,10 +457,9 @@ void Level_Screen::House_Effect(int kind, eng::Node* sprite) {
                                           eng::DelayTime::create(rest));
             break;
         case kWobble:
-            cycle = eng::Sequence::create(eng::DelayTime::create(wait),
-                                          eng::RotateBy::create(kWobbleSeconds, kWobbleDegrees),
-                                          eng::RotateBy::create(kWobbleSeconds, -kWobbleDegrees),
-                                          eng::DelayTime::create(rest));
+            cycle = eng::Sequence::create(
+                eng::DelayTime::create(wait), eng::RotateBy::create(kWobbleSeconds, kWobbleDegrees),
+                eng::RotateBy::create(kWobbleSeconds, -kWobbleDegrees), eng::DelayTime::create(rest));
             break;
         case kSway:
             cycle = eng::Sequence::create(eng::DelayTime::create(wait),

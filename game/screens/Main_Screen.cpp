@@ -41,7 +41,6 @@ constexpr float kBackKeyGuardSeconds = 1.0f;
 constexpr float kSpinButtonGuardSeconds = 1.0f;
 constexpr float kPlayFadeSeconds = 1.0f;
 
-
 // Both ponies are made at this scale; the first then takes its own, mirrored and larger.
 constexpr float kPonyScale = 0.3f;
 
@@ -64,8 +63,8 @@ eng::Scene* Main_Screen::createScene() {
 const std::vector<std::string>& Main_Screen::getPictureFiles() {
     static const std::vector<std::string> files{
         // The sheets: the landscape's, the shared buttons', the login reward's.
-        "home_atlas.png", "common_buttons.png", "daily_reward_atlas.png",
-        "MS_Rainbow.png", "MS_Tree.png", "particle_sparkle.png", "particle_leaf.png",
+        "home_atlas.png", "common_buttons.png", "daily_reward_atlas.png", "MS_Rainbow.png", "MS_Tree.png",
+        "particle_sparkle.png", "particle_leaf.png",
         // The login reward's popup, on the days it shows.
         "Daily_Reward_Panel_popup.png", "particle_star.png",
         // The more-games layer and the launch promotion.
@@ -78,9 +77,9 @@ const std::vector<std::string>& Main_Screen::getPictureFiles() {
 }
 
 const std::vector<std::string>& Main_Screen::getPremultipliedPictureFiles() {
-    static const std::vector<std::string> files{
-        "Character_Anim_1.png",      "Character_Anim_2.png",        "Character_Anim_Parts.png",
-        "Character_Anim_Parts_2.png", "Character_Anim_Parts_3.png", "Tumbleberry_Tital.png"};
+    static const std::vector<std::string> files{"Character_Anim_1.png",       "Character_Anim_2.png",
+                                                "Character_Anim_Parts.png",   "Character_Anim_Parts_2.png",
+                                                "Character_Anim_Parts_3.png", "Tumbleberry_Tital.png"};
     return files;
 }
 
@@ -268,11 +267,11 @@ void Main_Screen::Entry_Effect() {
     const eng::Vec2 ponyStops[] = {{195, 70}, {760, 126}};
     for (size_t n = 0; n < m_ponies.size(); ++n) {
         eng::SkeletonAnimation* pony = m_ponies[n];
-        pony->runAction(eng::Sequence::create(eng::MoveTo::create(2.0f, ponyStops[n]),
-                                              eng::CallFunc::create([this, pony] {
-                                                  pony->clearTracks();
-                                                  Animation_Play(pony);
-                                              })));
+        pony->runAction(
+            eng::Sequence::create(eng::MoveTo::create(2.0f, ponyStops[n]), eng::CallFunc::create([this, pony] {
+                                      pony->clearTracks();
+                                      Animation_Play(pony);
+                                  })));
     }
 
     m_land->runAction(eng::RepeatForever::create(eng::Sequence::create(

@@ -126,8 +126,8 @@ bool SpinWheel::isBackdropShown() const {
 }
 
 void SpinWheel::buildSpinButton() {
-    m_spinButton = addButton(m_container, "SpinView_SpinBack.png", kSpinButtonHome, "SpinButton",
-                             &SpinWheel::SpinAction);
+    m_spinButton =
+        addButton(m_container, "SpinView_SpinBack.png", kSpinButtonHome, "SpinButton", &SpinWheel::SpinAction);
     m_spinGroup = m_spinButton->getParent();
     const eng::Size size = m_spinButton->getContentSize();
 

@@ -9,9 +9,9 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Effects.h"
 #include "game/app/Globals.h"
+#include "game/app/PerPlayReset.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/app/PerPlayReset.h"
 
 namespace {
 

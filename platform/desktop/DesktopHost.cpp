@@ -95,9 +95,8 @@ void installAdNetwork() {
     }
     eng::HostRegistry& registry = eng::HostRegistry::getInstance();
     for (const char* query : kBannerSizeQueries) {
-        registry.setStringHandler(AdNetworkBridge::kSdkClass, query, [](const eng::HostCall&) {
-            return std::string("0");
-        });
+        registry.setStringHandler(AdNetworkBridge::kSdkClass, query,
+                                  [](const eng::HostCall&) { return std::string("0"); });
         s_installed.handled.emplace_back(AdNetworkBridge::kSdkClass, query);
     }
 }

@@ -63,7 +63,8 @@ MonkeyPlanner::Gesture MonkeyPlanner::pickGesture(bool haveTargets) {
 }
 
 eng::Vec2 MonkeyPlanner::onScreen(eng::Vec2 point) const {
-    return {std::clamp(point.x, 0.0f, m_designSize.width - 1.0f), std::clamp(point.y, 0.0f, m_designSize.height - 1.0f)};
+    return {std::clamp(point.x, 0.0f, m_designSize.width - 1.0f),
+            std::clamp(point.y, 0.0f, m_designSize.height - 1.0f)};
 }
 
 eng::Vec2 MonkeyPlanner::pointIn(const eng::Rect& box) {
@@ -165,8 +166,8 @@ std::vector<MonkeyStep> MonkeyPlanner::nextGesture(const std::vector<eng::Rect>&
         case Gesture::Cancel: {
             const eng::Vec2 from = aimed(targets);
             steps.push_back({Kind::Press, 0, from, 1});
-            const eng::Vec2 to = onScreen(from + eng::Vec2(static_cast<float>(between(-80, 80)),
-                                                            static_cast<float>(between(-80, 80))));
+            const eng::Vec2 to =
+                onScreen(from + eng::Vec2(static_cast<float>(between(-80, 80)), static_cast<float>(between(-80, 80))));
             addStroke(steps, 0, from, to, between(0, 5));
             steps.push_back({Kind::Cancel, 0, to, 1});
             break;

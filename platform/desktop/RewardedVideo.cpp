@@ -6,10 +6,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TimeEpsilon.h"
-#include "engine/input/InputEvent.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/InputEvent.h"
 #include "platform/desktop/VideoStandIn.h"
 
 namespace desktop {

@@ -266,8 +266,8 @@ int Runner::runMonkey(long gestures, unsigned seed) {
     frames(1);
     while (done < gestures && !m_tooSlow && !quitRequested()) {
         eng::Scene* scene = director->getRunningScene();
-        const auto targets =
-            scene != nullptr ? collectTouchTargets(*scene, director->getWinSize()) : std::vector<eng::Rect>{};
+        const auto targets = scene != nullptr ? collectTouchTargets(*scene, director->getWinSize())
+                                              : std::vector<eng::Rect>{};
         for (const MonkeyStep& step : planner.nextGesture(targets)) {
             switch (step.kind) {
                 case Kind::Press:

@@ -18,10 +18,10 @@ struct Grammar {
 
 const std::map<std::string, Grammar>& grammar() {
     static const std::map<std::string, Grammar> s_grammar = {
-        {"wait", {Kind::Wait, "wait SECONDS"}},   {"tap", {Kind::Tap, "tap X Y"}},
-        {"press", {Kind::Press, "press X Y"}},    {"move", {Kind::Move, "move X Y"}},
+        {"wait", {Kind::Wait, "wait SECONDS"}},      {"tap", {Kind::Tap, "tap X Y"}},
+        {"press", {Kind::Press, "press X Y"}},       {"move", {Kind::Move, "move X Y"}},
         {"release", {Kind::Release, "release X Y"}}, {"back", {Kind::Back, "back"}},
-        {"shot", {Kind::Shot, "shot FILE.png"}},  {"quit", {Kind::Quit, "quit"}},
+        {"shot", {Kind::Shot, "shot FILE.png"}},     {"quit", {Kind::Quit, "quit"}},
     };
     return s_grammar;
 }

@@ -12,8 +12,8 @@ struct ScriptCommand {
     float seconds = 0.0f;  // Wait
     float x = 0.0f;        // Tap, Press, Move, Release
     float y = 0.0f;
-    std::string file;      // Shot: the PNG to write
-    int line = 0;          // where it stands in the script, from 1
+    std::string file;  // Shot: the PNG to write
+    int line = 0;      // where it stands in the script, from 1
 };
 
 }  // namespace desktop

@@ -110,12 +110,10 @@ eng::Image cardImage() {
         return roundedRectDistance(x - halfWidth, y - halfHeight, halfWidth - kCardBorder, halfHeight - kCardBorder,
                                    kCardCorner - kCardBorder);
     });
-    canvas.paint(kBadgeBlue, [&](float x, float y) {
-        return std::hypot(x - halfWidth, y - kBadgeCentreY) - kBadgeRadius;
-    });
-    canvas.paint(kWhite, [&](float x, float y) {
-        return playTriangleDistance(x - halfWidth, y - kBadgeCentreY, kBadgeRadius);
-    });
+    canvas.paint(kBadgeBlue,
+                 [&](float x, float y) { return std::hypot(x - halfWidth, y - kBadgeCentreY) - kBadgeRadius; });
+    canvas.paint(
+        kWhite, [&](float x, float y) { return playTriangleDistance(x - halfWidth, y - kBadgeCentreY, kBadgeRadius); });
     return canvas.toImage();
 }
 

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eng::FileUtils::getInstance().setAssetRoot(folder.string());
         return folder;
     }();
-    std::ofstream(s_folder / "fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(s_folder / "fuzz.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     (void)eng::JsonReader::readFile("fuzz.json").dump();
     return 0;
 }

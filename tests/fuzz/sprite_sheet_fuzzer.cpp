@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eng::FileUtils::getInstance().setAssetRoot(folder.string());
         return folder;
     }();
-    std::ofstream(s_folder / "fuzz.plist", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(s_folder / "fuzz.plist", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("fuzz.plist");
     eng::SpriteFrameCache::destroyInstance();
     eng::TextureCache::destroyInstance();

@@ -19,8 +19,8 @@ public:
 
     // Compiles both stages, binds the attributes to their positions and links. On failure returns false with the
     // compiler's or linker's message in error and leaves no program.
-    bool build(const std::string& vertexSource, const std::string& fragmentSource,
-               const AttributeBindings& attributes, std::string& error);
+    bool build(const std::string& vertexSource, const std::string& fragmentSource, const AttributeBindings& attributes,
+               std::string& error);
     void destroy();
     void forget() { m_name = 0; }
 

@@ -190,7 +190,7 @@ TEST_F(AudioEngineTest, MusicControlsAreRecordedInOrder) {
         types.push_back(event.type);
     }
     EXPECT_EQ(types, (std::vector<AudioEvent::Type>{AudioEvent::Type::MusicPlayed, AudioEvent::Type::MusicPaused,
-                                                     AudioEvent::Type::MusicResumed, AudioEvent::Type::MusicStopped}));
+                                                    AudioEvent::Type::MusicResumed, AudioEvent::Type::MusicStopped}));
     EXPECT_EQ(m_recorder.countPlays(file("beep.wav")), 1);
 }
 

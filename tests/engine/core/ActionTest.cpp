@@ -46,22 +46,46 @@ TEST_F(Actions, EveryStepEndsExactlyOnItsTarget) {
         std::function<void(Node*)> check;
     };
     const std::vector<Case> cases = {
-        {"MoveTo", [] { return MoveTo::create(0.7f, {123.4f, -56.7f}); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.7f, {123.4f, -56.7f});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(123.4f, -56.7f)); }},
-        {"MoveBy", [] { return MoveBy::create(0.7f, {0.3f, 0.7f}); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.7f, {0.3f, 0.7f});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10.1f + 0.3f, 20.3f + 0.7f)); }},
-        {"JumpTo", [] { return JumpTo::create(0.7f, {33.3f, 44.4f}, 50.0f, 3); },
+        {"JumpTo",
+         [] {
+             return JumpTo::create(0.7f, {33.3f, 44.4f}, 50.0f, 3);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(33.3f, 44.4f)); }},
-        {"JumpBy", [] { return JumpBy::create(0.7f, {1.1f, 2.2f}, 50.0f, 2); },
+        {"JumpBy",
+         [] {
+             return JumpBy::create(0.7f, {1.1f, 2.2f}, 50.0f, 2);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10.1f + 1.1f, 20.3f + 2.2f)); }},
-        {"BezierTo", [] { return BezierTo::create(0.7f, {{300, 400}, {-20, 90}, {77.7f, 88.8f}}); },
+        {"BezierTo",
+         [] {
+             return BezierTo::create(0.7f, {{300, 400}, {-20, 90}, {77.7f, 88.8f}});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(77.7f, 88.8f)); }},
-        {"BezierBy", [] { return BezierBy::create(0.7f, {{300, 400}, {-20, 90}, {7.7f, 8.8f}}); },
+        {"BezierBy",
+         [] {
+             return BezierBy::create(0.7f, {{300, 400}, {-20, 90}, {7.7f, 8.8f}});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10.1f + 7.7f, 20.3f + 8.8f)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.7f, 0.37f, -1.3f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.37f); EXPECT_EQ(n->getScaleY(), -1.3f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.37f);
+             EXPECT_EQ(n->getScaleY(), -1.3f);
+         }},
         {"ScaleBy", [] { return ScaleBy::create(0.7f, 3.0f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.5f); EXPECT_EQ(n->getScaleY(), 1.5f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.5f);
+             EXPECT_EQ(n->getScaleY(), 1.5f);
+         }},
         {"RotateTo", [] { return RotateTo::create(0.7f, 123.4f); },
          [](Node* n) { EXPECT_EQ(n->getRotation(), 123.4f); }},
         {"RotateBy", [] { return RotateBy::create(0.7f, -33.3f); },
@@ -74,9 +98,16 @@ TEST_F(Actions, EveryStepEndsExactlyOnItsTarget) {
         {"TintBy", [] { return TintBy::create(0.7f, -300, 10, 200); },
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(0, 110, 255)); }},
         {"Blink", [] { return Blink::create(0.7f, 5); }, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
-        {"Place", [] { return Place::create({5, 6}); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(5, 6)); }},
+        {"Place",
+         [] {
+             return Place::create({5, 6});
+         },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(5, 6)); }},
         {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"EaseBackOut", [] { return EaseBackOut::create(MoveTo::create(0.7f, {-4.4f, 9.9f})); },
+        {"EaseBackOut",
+         [] {
+             return EaseBackOut::create(MoveTo::create(0.7f, {-4.4f, 9.9f}));
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-4.4f, 9.9f)); }},
         {"EaseElasticOut", [] { return EaseElasticOut::create(ScaleTo::create(0.7f, 0.33f)); },
          [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.33f); }},
@@ -84,13 +115,31 @@ TEST_F(Actions, EveryStepEndsExactlyOnItsTarget) {
          [](Node* n) { EXPECT_EQ(n->getRotation(), 271.1f); }},
         {"EaseInOut", [] { return EaseInOut::create(FadeTo::create(0.7f, 3), 2.5f); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 3); }},
-        {"Sequence", [] { return Sequence::create(MoveTo::create(0.3f, {1.1f, 2.2f}), ScaleTo::create(0.4f, 0.1f)); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1.1f, 2.2f)); EXPECT_EQ(n->getScaleX(), 0.1f); }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.3f, {1.1f, 2.2f}), RotateTo::create(0.7f, 45.5f)); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1.1f, 2.2f)); EXPECT_EQ(n->getRotation(), 45.5f); }},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.2f, {0.1f, 0}), 3); },
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveTo::create(0.3f, {1.1f, 2.2f}), ScaleTo::create(0.4f, 0.1f));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(1.1f, 2.2f));
+             EXPECT_EQ(n->getScaleX(), 0.1f);
+         }},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.3f, {1.1f, 2.2f}), RotateTo::create(0.7f, 45.5f));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(1.1f, 2.2f));
+             EXPECT_EQ(n->getRotation(), 45.5f);
+         }},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.2f, {0.1f, 0}), 3);
+         },
          [](Node* n) { EXPECT_EQ(n->getPositionX(), 10.1f + 0.1f + 0.1f + 0.1f); }},
-        {"Speed", [] { return Speed::create(MoveTo::create(1.4f, {8.8f, 9.9f}), 2.0f); },
+        {"Speed",
+         [] {
+             return Speed::create(MoveTo::create(1.4f, {8.8f, 9.9f}), 2.0f);
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(8.8f, 9.9f)); }},
     };
     for (float dt : {kFrame, 0.013f, 5.0f}) {
@@ -158,7 +207,8 @@ TEST_F(Actions, RotateToTurnsTheShorterWay) {
 TEST_F(Actions, RepeatZeroDoesNothingAndMinusOneRepeatsForEver) {
     int calls = 0;
     Node* node = addNode({5, 5});
-    node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {1, 0}), CallFunc::create([&] { ++calls; })), 0));
+    node->runAction(
+        Repeat::create(Sequence::create(MoveBy::create(0.1f, {1, 0}), CallFunc::create([&] { ++calls; })), 0));
     EXPECT_EQ(runOut(node), 1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(node->getPosition(), Vec2(5, 5));
@@ -175,7 +225,8 @@ TEST_F(Actions, RepeatZeroDoesNothingAndMinusOneRepeatsForEver) {
 
     calls = 0;
     node->stopAllActions();
-    node->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++calls; }), DelayTime::create(1.0f))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(CallFunc::create([&] { ++calls; }), DelayTime::create(1.0f))));
     // Calls at 0, 1, 2 and 3 seconds: the 180th frame reaches 3 s.
     frames(180);
     EXPECT_EQ(calls, 4);
@@ -186,11 +237,11 @@ TEST_F(Actions, ASequenceFiresItsStepsInOrderOnTime) {
     int frame = 0;
     Node* node = addNode();
     node->schedule([&](float) { ++frame; }, "frames");
-    node->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { events.push_back("a@" + std::to_string(frame)); }),
-                                      DelayTime::create(0.5f), CallFuncN::create([&](Node* n) {
-                                          events.push_back((n == node ? "b@" : "?@") + std::to_string(frame));
-                                      }),
-                                      nullptr}));
+    node->runAction(Sequence::create(
+        {DelayTime::create(0.5f), CallFunc::create([&] { events.push_back("a@" + std::to_string(frame)); }),
+         DelayTime::create(0.5f),
+         CallFuncN::create([&](Node* n) { events.push_back((n == node ? "b@" : "?@") + std::to_string(frame)); }),
+         nullptr}));
     frames(70);
     // The timer counts after the actions step, so in the 30th frame it still reads 29.
     EXPECT_EQ(events, (std::vector<std::string>{"a@29", "b@59"}));
@@ -294,8 +345,8 @@ TEST_F(Actions, ANodeCanRemoveItselfAndStopItsOwnActionsFromACallback) {
     node->runAction(Sequence::create(MoveBy::create(0.1f, {1, 0}), RemoveSelf::create(), MoveBy::create(1.0f, {1, 0})));
     Node* stopper = addNode();
     int after = 0;
-    stopper->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }),
-                                        CallFunc::create([&] { ++after; })));
+    stopper->runAction(
+        Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), CallFunc::create([&] { ++after; })));
     frames(10);
     EXPECT_EQ(m_layer->getChildrenCount(), 1u);
     EXPECT_EQ(after, 0);
@@ -303,8 +354,8 @@ TEST_F(Actions, ANodeCanRemoveItselfAndStopItsOwnActionsFromACallback) {
 }
 
 TEST_F(Actions, EasingCurvesStartAtZeroAndEndAtOne) {
-    const easing::Curve curves[] = {easing::in,         easing::out,        easing::inOut,      easing::backIn,
-                                    easing::backOut,    easing::backInOut,  easing::bounceIn,   easing::bounceOut,
+    const easing::Curve curves[] = {easing::in,          easing::out,        easing::inOut,     easing::backIn,
+                                    easing::backOut,     easing::backInOut,  easing::bounceIn,  easing::bounceOut,
                                     easing::bounceInOut, easing::elasticOut, easing::sineInOut, easing::linear};
     for (easing::Curve curve : curves) {
         EXPECT_EQ(curve(0.0f, 2.0f), 0.0f);

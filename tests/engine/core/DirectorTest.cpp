@@ -48,9 +48,8 @@ TEST_F(DirectorFrame, OneFrameRunsItsPhasesInOrder) {
     node->scheduleOnce([&](float) { phases.push_back("timer"); }, 0.0f, "timer");
     node->runAction(CallFunc::create([&] { phases.push_back("action"); }));
     director().setEventPump([&] { phases.push_back("events"); });
-    director().setSceneDrawer([&](Scene& scene) {
-        phases.push_back(&scene == layer->getScene() ? "draw old" : "draw new");
-    });
+    director().setSceneDrawer(
+        [&](Scene& scene) { phases.push_back(&scene == layer->getScene() ? "draw old" : "draw new"); });
     director().performInGameThread([&] {
         phases.push_back("posted");
         director().replaceScene(Scene::create());

@@ -60,7 +60,8 @@ using NodeTree = CoreFixture;
 
 TEST_F(NodeTree, ChildrenAreOrderedByZThenArrivalAndReorderingIsANewArrival) {
     RefPtr<Node> parent(Node::create());
-    const std::vector<std::pair<std::string, int>> added = {{"a", 0}, {"b", 2}, {"c", -1}, {"d", 0}, {"e", 2}, {"f", -1}};
+    const std::vector<std::pair<std::string, int>> added = {{"a", 0}, {"b", 2}, {"c", -1},
+                                                            {"d", 0}, {"e", 2}, {"f", -1}};
     for (const auto& [name, z] : added) {
         Node* child = Node::create();
         parent->addChild(child, z, name);

@@ -84,8 +84,8 @@ TEST_F(Timers, EveryTimerDueInAFrameFiresInThatFrameInSchedulingOrder) {
     other->scheduleOnce(record("c"), 0.3f, "c");
     m_node->schedule(record("quarter"), 0.25f, "quarter");
     run(1, 1.0f);
-    EXPECT_EQ(m_fired, (std::vector<std::string>{"a@1", "b@1", "c@1", "quarter@1", "quarter@1", "quarter@1",
-                                                 "quarter@1"}));
+    EXPECT_EQ(m_fired,
+              (std::vector<std::string>{"a@1", "b@1", "c@1", "quarter@1", "quarter@1", "quarter@1", "quarter@1"}));
 }
 
 TEST_F(Timers, WhatIsScheduledDuringAFrameFirstRunsInTheNext) {

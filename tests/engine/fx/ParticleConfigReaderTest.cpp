@@ -217,7 +217,8 @@ TEST(ParticleConfigReader, ReadsAPropertyListAsEditorsWriteIt) {
   <key>blendFuncSource</key><integer>1</integer>
   <key>blendFuncDestination</key><integer>771</integer>
   <key>textureFileName</key><string>star.png</string>
-  <key>textureImageData</key><string>)" + base64(compress(fakeImage(), 15 + 16)) + R"(</string>
+  <key>textureImageData</key><string>)" +
+                            base64(compress(fakeImage(), 15 + 16)) + R"(</string>
 </dict>
 </plist>)";
     const eng::Value root = eng::PlistReader::parse(xml, "star.plist");

@@ -61,9 +61,9 @@ TEST_F(ParticleRender, PositionTypesDecideWhetherParticlesFollowTheEmitterOrItsP
         bool follows;
     };
     const Case cases[] = {
-        {eng::ParticlePositionType::Free, false, false},    {eng::ParticlePositionType::Free, true, false},
+        {eng::ParticlePositionType::Free, false, false},     {eng::ParticlePositionType::Free, true, false},
         {eng::ParticlePositionType::Relative, false, false}, {eng::ParticlePositionType::Relative, true, true},
-        {eng::ParticlePositionType::Grouped, false, true},  {eng::ParticlePositionType::Grouped, true, true},
+        {eng::ParticlePositionType::Grouped, false, true},   {eng::ParticlePositionType::Grouped, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 2 + (c.moveParent ? 1 : 0));
@@ -114,7 +114,8 @@ TEST_F(ParticleRender, ADescriptionFileWithAnEmbeddedTextureDrawsThatTexture) {
   <key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>
   <key>sourcePositionx</key><real>32</real><key>sourcePositiony</key><real>32</real>
   <key>textureFileName</key><string>fx_embedded_only_green.png</string>
-  <key>textureImageData</key><string>)" << eng::test::base64(eng::test::compress(pngBytes, 15 + 16)) << R"(</string>
+  <key>textureImageData</key><string>)"
+                         << eng::test::base64(eng::test::compress(pngBytes, 15 + 16)) << R"(</string>
 </dict></plist>)";
 
     auto* system = eng::ParticleSystemQuad::create(plist.string());

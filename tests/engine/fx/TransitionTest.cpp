@@ -148,7 +148,7 @@ TEST_F(Transition, EachShowsTheScenesAsItShould) {
         {"flip", 45, 512, 384, false, true, false},    // the new scene turning in
         {"radial", 15, 700, 600, false, true, false},  // the hand has passed 12 to 3 o'clock
         {"radial", 15, 200, 200, true, false, false},
-        {"slide", 30, 100, 384, true, false, false},   // three quarters of the way in
+        {"slide", 30, 100, 384, true, false, false},  // three quarters of the way in
         {"slide", 30, 600, 384, false, true, false},
     };
     for (const Look& look : looks) {

@@ -8,10 +8,10 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputEvent.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
 namespace eng::test {

@@ -54,7 +54,7 @@ JNIEXPORT void JNICALL Java_org_ponycare_jnitest_NativeCalls_callVoidOnNativeThr
 }
 
 JNIEXPORT jboolean JNICALL Java_org_ponycare_jnitest_NativeCalls_plainFindClassOnNativeThread(JNIEnv* env, jclass,
-                                                                                          jstring classPath) {
+                                                                                              jstring classPath) {
     const std::string path = text(env, classPath);
     bool found = false;
     std::thread([&] {

@@ -32,11 +32,8 @@ TEST_F(CalendarTest, DatesRollOverAsTheCalendarDoes) {
         eng::LocalDate expected;
     };
     const Case cases[] = {
-        {{32, 1, 2023}, {1, 2, 2023}},
-        {{29, 2, 2023}, {1, 3, 2023}},
-        {{29, 2, 2024}, {29, 2, 2024}},
-        {{32, 12, 2023}, {1, 1, 2024}},
-        {{0, 3, 2024}, {29, 2, 2024}},
+        {{32, 1, 2023}, {1, 2, 2023}},  {{29, 2, 2023}, {1, 3, 2023}}, {{29, 2, 2024}, {29, 2, 2024}},
+        {{32, 12, 2023}, {1, 1, 2024}}, {{0, 3, 2024}, {29, 2, 2024}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::Calendar::localDateOf(eng::Calendar::localNoon(c.given)), c.expected)

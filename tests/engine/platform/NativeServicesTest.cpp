@@ -36,9 +36,8 @@ TEST_F(NativeServicesTest, UnattendedQuestionsAreLoggedAndAnsweredNo) {
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(eng::MessageBox::ask("Leave the game?", "Pony Care"));
     std::vector<std::string> seen;
-    eng::MessageBox::setRecorder([&](const std::string& message, const std::string& title) {
-        seen.push_back(title + "|" + message);
-    });
+    eng::MessageBox::setRecorder(
+        [&](const std::string& message, const std::string& title) { seen.push_back(title + "|" + message); });
     EXPECT_FALSE(eng::MessageBox::ask("Leave the game?", "Pony Care"));
     EXPECT_EQ(seen, std::vector<std::string>{"Pony Care|Leave the game?"});
     EXPECT_EQ(m_log, std::vector<std::string>(2, "message box \"Pony Care\": Leave the game? (yes or no)"));
@@ -46,9 +45,8 @@ TEST_F(NativeServicesTest, UnattendedQuestionsAreLoggedAndAnsweredNo) {
 
 TEST_F(NativeServicesTest, RecordersReceiveBoxesAndAddresses) {
     std::vector<std::string> seen;
-    eng::MessageBox::setRecorder([&](const std::string& message, const std::string& title) {
-        seen.push_back(title + "|" + message);
-    });
+    eng::MessageBox::setRecorder(
+        [&](const std::string& message, const std::string& title) { seen.push_back(title + "|" + message); });
     eng::UrlOpener::setRecorder([&](const std::string& url) { seen.push_back(url); });
     eng::MessageBox::show("Not Enough Coin", "Information");
     EXPECT_TRUE(eng::openURL("https://example.org/store"));

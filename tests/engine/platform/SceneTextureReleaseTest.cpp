@@ -2,8 +2,8 @@
 // holds (the new scene, a cache of frames or animations, a holder of its own) stays and keeps drawing.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>

@@ -66,9 +66,9 @@ TEST_F(LabelRenderTest, TrueTypeTextDrawsInItsColourAndAnOutlineMakesItWider) {
     EXPECT_GT(lit, 200);
     // Every lit pixel is red.
     const Rect box = plain->getBoundingBox();
-    const std::vector<uint8_t> rgba = Renderer::getInstance()->readScreenPixels(
-        static_cast<int>(box.getMinX()), static_cast<int>(box.getMinY()), static_cast<int>(box.size.width),
-        static_cast<int>(box.size.height));
+    const std::vector<uint8_t> rgba =
+        Renderer::getInstance()->readScreenPixels(static_cast<int>(box.getMinX()), static_cast<int>(box.getMinY()),
+                                                  static_cast<int>(box.size.width), static_cast<int>(box.size.height));
     for (size_t i = 0; i < rgba.size(); i += 4) {
         ASSERT_EQ(rgba[i + 1], 0);
         ASSERT_EQ(rgba[i + 2], 0);
@@ -257,8 +257,9 @@ TEST_F(LabelRenderTest, AMissingFontGivesAnEmptyLabelAndOneLogLine) {
 // with a log line naming the file and the line, and the rest of the font still works.
 TEST_F(LabelRenderTest, BitmapFontLinesOutOfRangeAreSkippedWithALogLine) {
     writeBitmapFont();
-    const std::string head = "info size=20\ncommon lineHeight=20\npage id=0 file=\"Glyphs.png\"\n"
-                             "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=4 xadvance=12\n";
+    const std::string head =
+        "info size=20\ncommon lineHeight=20\npage id=0 file=\"Glyphs.png\"\n"
+        "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=4 xadvance=12\n";
     struct Case {
         const char* line;
         const char* logged;

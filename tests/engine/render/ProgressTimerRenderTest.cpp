@@ -15,7 +15,8 @@ class ProgressTimerRenderTest : public RenderFixture {
 protected:
     // A 100 x 100 white image centred on (300, 300).
     ProgressTimer* addTimer(ProgressTimer::Type type) {
-        Sprite* image = Sprite::createWithTexture(Texture2D::createWithImage(solidImage(100, 100, {255, 255, 255, 255})));
+        Sprite* image =
+            Sprite::createWithTexture(Texture2D::createWithImage(solidImage(100, 100, {255, 255, 255, 255})));
         ProgressTimer* timer = ProgressTimer::create(image);
         timer->setType(type);
         timer->setPosition(Vec2(300.0f, 300.0f));

@@ -32,9 +32,8 @@ void RenderFixture::SetUp() {
     Director::getInstance()->reset();
     m_scene = Scene::create();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_folder = std::filesystem::temp_directory_path() /
-               ("render-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(::getpid()));
+    m_folder = std::filesystem::temp_directory_path() / ("render-test-" + std::string(info->test_suite_name()) + "-" +
+                                                         info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_folder);
     m_savedWritablePath = FileUtils::getInstance().getWritablePath();
     FileUtils::getInstance().addSearchPath(m_folder.string(), true);

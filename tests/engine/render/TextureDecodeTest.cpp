@@ -60,8 +60,8 @@ TEST_F(TextureDecodeTest, HeadersGiveTheSizeAndWhetherColoursAreAlreadyPremultip
     writePng("straight.png", halfRed(false));
     writePng("marked.png", halfRed(true));
     // A JPEG's start: SOI, an APP0 segment, then a baseline start-of-frame of 24 x 40 (height first).
-    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11,
-                                       0x08, 0x00, 0x28, 0x00, 0x18, 0x03};
+    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF,
+                                       0xC0, 0x00, 0x11, 0x08, 0x00, 0x28, 0x00, 0x18, 0x03};
     std::vector<uint8_t> truncated = bytesOf(pathFor("marked.png"));
     truncated.resize(20);
 
@@ -107,8 +107,8 @@ TEST_F(TextureDecodeTest, EachFileIsPremultipliedExactlyOnce) {
         SCOPED_TRACE(std::string(each.file) + (each.saidPremultiplied ? " said premultiplied" : ""));
         TextureCache::getInstance()->removeAllTextures();
         scene().removeAllChildren();
-        EXPECT_TRUE(near(drawn(TextureCache::getInstance()->addImage(each.file, each.saidPremultiplied)),
-                         {128, 0, 0, 255}));
+        EXPECT_TRUE(
+            near(drawn(TextureCache::getInstance()->addImage(each.file, each.saidPremultiplied)), {128, 0, 0, 255}));
     }
 }
 

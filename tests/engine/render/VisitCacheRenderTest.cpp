@@ -35,7 +35,8 @@ protected:
     }
 
     Sprite* solidSprite(const Vec2& position) {
-        Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(solidImage(40, 40, {255, 255, 255, 255})));
+        Sprite* sprite =
+            Sprite::createWithTexture(Texture2D::createWithImage(solidImage(40, 40, {255, 255, 255, 255})));
         sprite->setPosition(position);
         return sprite;
     }
@@ -136,13 +137,15 @@ TEST_F(VisitCacheRenderTest, LabelsAndProgressDisplaysParkedOffTheScreenAreLeftO
     const ParkedCase cases[] = {
         {"TrueType label",
          [] { return Label::createWithTTF("Wait", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30.0f); }},
-        {"bar", [this] {
+        {"bar",
+         [this] {
              ProgressTimer* bar = ProgressTimer::create(solidSprite(Vec2::ZERO));
              bar->setType(ProgressTimer::Type::Bar);
              bar->setPercentage(100.0f);
              return bar;
          }},
-        {"radial", [this] {
+        {"radial",
+         [this] {
              ProgressTimer* radial = ProgressTimer::create(solidSprite(Vec2::ZERO));
              radial->setPercentage(60.0f);
              return radial;

@@ -151,8 +151,8 @@ TEST(AtlasTest, BadRegionValuesAreLoggedAndDefaulted) {
 
 TEST(AtlasTest, NumbersBeyondAnyTextureAreRefused) {
     test::LogCapture log;
-    const auto atlas = Atlas::parse("p.png\nsize: 64, 64\nr\n  xy: 2147483647, 2147483647\n  size: 2147483647, 1\n",
-                                    "huge.atlas");
+    const auto atlas =
+        Atlas::parse("p.png\nsize: 64, 64\nr\n  xy: 2147483647, 2147483647\n  size: 2147483647, 1\n", "huge.atlas");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->findRegion("r"), nullptr);  // its refused size leaves it empty, so it is left out
     EXPECT_TRUE(log.contains("huge.atlas:4: 'xy' expects two integers within 65536"));

@@ -72,11 +72,8 @@ TEST(SkeletonTransformModeTest, EachModeInheritsItsPartOfTheParent) {
         float scaleX;
         float scaleY;
     } cases[] = {
-        {"normal", 90, 2, 3},
-        {"onlyTranslation", 0, 1, 1},
-        {"noRotationOrReflection", 0, 2, 3},
-        {"noScale", 90, 1, 1},
-        {"noScaleOrReflection", 90, 1, 1},
+        {"normal", 90, 2, 3},  {"onlyTranslation", 0, 1, 1},      {"noRotationOrReflection", 0, 2, 3},
+        {"noScale", 90, 1, 1}, {"noScaleOrReflection", 90, 1, 1},
     };
     for (const auto& c : cases) {
         const Bone* bone = skeleton.findBone(c.bone);

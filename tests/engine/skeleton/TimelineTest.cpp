@@ -41,8 +41,8 @@ TEST_F(TimelineTest, RotationBetweenKeysFollowsEachKeysCurve) {
         float time;
         float rotation;
     } cases[] = {
-        {0.0f, 90}, {0.5f, 135}, {1.0f, 180}, {1.25f, 180 + 90 * 0.182356f}, {1.5f, 225}, {2.5f, 270}, {3.0f, 90},
-        {9.0f, 90},
+        {0.0f, 90},  {0.5f, 135}, {1.0f, 180}, {1.25f, 180 + 90 * 0.182356f},
+        {1.5f, 225}, {2.5f, 270}, {3.0f, 90},  {9.0f, 90},
     };
     for (const auto& c : cases) {
         pose("spin", c.time);

@@ -87,7 +87,9 @@ std::error_code MemoryFileSystem::syncDirectory(const std::string&) {
     return {};
 }
 
-std::error_code MemoryFileSystem::makeDirectories(const std::string&) { return admit(); }
+std::error_code MemoryFileSystem::makeDirectories(const std::string&) {
+    return admit();
+}
 
 std::shared_ptr<MemoryFileSystem> MemoryFileSystem::afterPowerCut(TornWrites torn, size_t keptNameChanges) const {
     Names names = m_durableNames;

@@ -1,7 +1,7 @@
 #include "engine/storage/Settings.h"
 
-#include "tests/support/TestFolder.h"
 #include "tests/engine/storage/StoreGeneration.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>

@@ -2,17 +2,17 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
-#include "tests/support/TestFolder.h"
 #include "tests/engine/storage/StoreGeneration.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <bit>
-#include <fstream>
-#include <functional>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 namespace eng {
@@ -21,15 +21,26 @@ namespace {
 using Limits = std::numeric_limits<float>;
 using DoubleLimits = std::numeric_limits<double>;
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool sameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool sameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 TEST(SettingsTest, EveryTypeRoundTripsExactlyThroughTheDisk) {
     test::TestFolder folder;
-    const float floats[] = {0.2f, -0.0f, 1.0f / 3.0f, Limits::denorm_min(), Limits::max(), Limits::lowest(),
-                            Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()};
-    const double doubles[] = {0.1, -0.0, 1e308, DoubleLimits::denorm_min(), DoubleLimits::infinity(),
-                              DoubleLimits::quiet_NaN()};
+    const float floats[] = {0.2f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            Limits::denorm_min(),
+                            Limits::max(),
+                            Limits::lowest(),
+                            Limits::infinity(),
+                            -Limits::infinity(),
+                            Limits::quiet_NaN()};
+    const double doubles[] = {
+        0.1, -0.0, 1e308, DoubleLimits::denorm_min(), DoubleLimits::infinity(), DoubleLimits::quiet_NaN()};
     const int ints[] = {0, -1, 120, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     const std::string strings[] = {"", "2024-05-01", "quote \" backslash \\ newline \n tab \t",
                                    std::string("nul \0 inside", 12), "pony \xE2\x9C\x93 \xF0\x9F\x90\xB4"};

@@ -249,12 +249,10 @@ TEST_F(TouchRulesTest, TheTopmostOfOverlappingControlsIsAskedFirst) {
 TEST_F(TouchRulesTest, MenuItemsShowSelectionAndFireOnlyWhereTheFingerLifts) {
     addImage("selected.png", 100, 100);
     std::vector<int> fired;
-    MenuItemImage* left = MenuItemImage::create("box100.png", "selected.png", [&](MenuItem* sender) {
-        fired.push_back(sender->getTag());
-    });
-    MenuItemImage* right = MenuItemImage::create("box100.png", "selected.png", [&](MenuItem* sender) {
-        fired.push_back(sender->getTag());
-    });
+    MenuItemImage* left = MenuItemImage::create("box100.png", "selected.png",
+                                                [&](MenuItem* sender) { fired.push_back(sender->getTag()); });
+    MenuItemImage* right = MenuItemImage::create("box100.png", "selected.png",
+                                                 [&](MenuItem* sender) { fired.push_back(sender->getTag()); });
     left->setTag(1);
     right->setTag(2);
     left->setPosition(-100, 0);

@@ -62,5 +62,6 @@ std::string whereAsked(const MissingAsset& asset) {
     if (asset.scene.empty()) {
         return asset.nextScene.empty() ? "at start-up" : "while " + asset.nextScene + " was being made";
     }
-    return "in " + asset.scene + (asset.nextScene.empty() ? "" : " (or in " + asset.nextScene + ", which it was making)");
+    return "in " + asset.scene +
+           (asset.nextScene.empty() ? "" : " (or in " + asset.nextScene + ", which it was making)");
 }

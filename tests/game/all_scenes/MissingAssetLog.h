@@ -8,8 +8,8 @@
 struct MissingAsset {
     std::string scene;      // the scene running when it was asked for; "" before any scene ran
     std::string nextScene;  // the scene that ran next, which asked for it if it did so while being made; "" if none
-    std::string name;   // the file (or frame, animation) as the game named it
-    std::string line;   // the loader's own words
+    std::string name;       // the file (or frame, animation) as the game named it
+    std::string line;       // the loader's own words
 };
 
 // The asset a log line reports missing or unreadable: an image shown as the placeholder, a sound that plays nothing,

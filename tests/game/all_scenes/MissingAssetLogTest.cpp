@@ -41,17 +41,17 @@ TEST(MissingAssetLogTest, EveryLoaderThatMissesAnAssetIsHeardUnderTheSceneThatRa
     for (const MissingAsset& asset : missingAssetsIn(h.getLog())) {
         heard.insert(asset.name + " " + whereAsked(asset));
     }
-    EXPECT_EQ(heard, (std::set<std::string>{
-                         "Missing_Picture.png while First_Scene was being made",
-                         "missing sound.mp3 in First_Scene (or in Second_Scene, which it was making)",
-                         "Missing_Particle.plist in First_Scene (or in Second_Scene, which it was making)",
-                         "Missing_Skeleton.json in Second_Scene (or in Third_Scene, which it was making)",
-                         "missing font.ttf in Second_Scene (or in Third_Scene, which it was making)",
-                         "Missing_Font.fnt in Second_Scene (or in Third_Scene, which it was making)",
-                         "Missing_Data.txt in Second_Scene (or in Third_Scene, which it was making)",
-                         "Missing_Table.json in Second_Scene (or in Third_Scene, which it was making)",
-                         "Missing_Frame in Second_Scene (or in Third_Scene, which it was making)",
-                         "Missing_Animation in Third_Scene"}));
+    EXPECT_EQ(heard,
+              (std::set<std::string>{"Missing_Picture.png while First_Scene was being made",
+                                     "missing sound.mp3 in First_Scene (or in Second_Scene, which it was making)",
+                                     "Missing_Particle.plist in First_Scene (or in Second_Scene, which it was making)",
+                                     "Missing_Skeleton.json in Second_Scene (or in Third_Scene, which it was making)",
+                                     "missing font.ttf in Second_Scene (or in Third_Scene, which it was making)",
+                                     "Missing_Font.fnt in Second_Scene (or in Third_Scene, which it was making)",
+                                     "Missing_Data.txt in Second_Scene (or in Third_Scene, which it was making)",
+                                     "Missing_Table.json in Second_Scene (or in Third_Scene, which it was making)",
+                                     "Missing_Frame in Second_Scene (or in Third_Scene, which it was making)",
+                                     "Missing_Animation in Third_Scene"}));
 }
 
 TEST(MissingAssetLogTest, OtherLinesNameNoAsset) {

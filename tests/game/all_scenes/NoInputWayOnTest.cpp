@@ -21,15 +21,15 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameTiles.h"
+#include "game/app/PerPlayReset.h"
 #include "game/app/PixelCollision.h"
 #include "game/app/PopupButtonLayout.h"
 #include "game/app/setting_panel.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
-#include "game/app/PerPlayReset.h"
 #include "game/screens/minigame_levelscreen.h"
-#include "tests/game/support/FirstRunStore.h"
 #include "tests/game/support/FindPanel.h"
+#include "tests/game/support/FirstRunStore.h"
 #include "tests/game/support/LaunchLayout.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
@@ -198,9 +198,7 @@ protected:
         ASSERT_EQ(eng::test::mainLayer<minigame_levelscreen>(h.getScene()), nullptr) << "the game has started";
     }
 
-    bool hasLeft() const {
-        return h.getScene() != m_entered || h.getDirector().isSceneChangePending();
-    }
+    bool hasLeft() const { return h.getScene() != m_entered || h.getDirector().isSceneChangePending(); }
 
     eng::test::Harness h;
     eng::Scene* m_entered = nullptr;
@@ -251,8 +249,7 @@ TEST_P(NoInputWayOnTest, APopupLeadsOnOrTheSceneWaitsWithInputOpen) {
     ASSERT_FALSE(buttons.empty()) << sceneName << ": the popup went away by itself";
     h.tap(buttons.front());
     h.advance(kButtonLeadsOnWithin);
-    EXPECT_TRUE(hasLeft()) << sceneName << ": a tap on the popup's " << buttons.front()->getName()
-                           << " leads nowhere";
+    EXPECT_TRUE(hasLeft()) << sceneName << ": a tap on the popup's " << buttons.front()->getName() << " leads nowhere";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, NoInputWayOnTest, ::testing::ValuesIn(everyRow()),

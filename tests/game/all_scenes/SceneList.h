@@ -6,11 +6,11 @@
 
 #include "engine/core/Scene.h"
 #include "game/app/Globals.h"
+#include "game/app/MiniGameTiles.h"
 #include "game/screens/LevelSceneTable.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/Main_Screen.h"
 #include "game/screens/MiniGameSceneTable.h"
-#include "game/app/MiniGameTiles.h"
 
 namespace all_scenes {
 

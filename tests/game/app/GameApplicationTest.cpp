@@ -109,14 +109,14 @@ TEST_F(GameApplicationTest, TheFirstRunTableHasItsOrderAndTypes) {
     const std::vector<FirstRunDefault> table = firstRunDefaults();
     ASSERT_EQ(table.size(), 20u * 8 + 7 + 200);
     const std::vector<std::string> firstEight = {
-        "Jigsaw_Maintain_1",      "Minigame_Open_1",       "Hidden_Object_Maintain_1", "Spot_the_difference_1",
+        "Jigsaw_Maintain_1",          "Minigame_Open_1",       "Hidden_Object_Maintain_1", "Spot_the_difference_1",
         "Spot_the_difference_Star_1", "Bubble_Shooter_Star_1", "Bubble_Shooter_Item_1",    "Main_Level_Open_1",
     };
     for (size_t i = 0; i < firstEight.size(); ++i) {
         EXPECT_EQ(table[i].key, firstEight[i]);
     }
     const std::vector<std::string> middle = {
-        "Bubble_Shooter_Star_0", "current_level", "Main_Level_Open_1", "Main_Level_Open_15",
+        "Bubble_Shooter_Star_0", "current_level", "Main_Level_Open_1",        "Main_Level_Open_15",
         "Spot_the_difference_1", "Total_Coin",    "Hidden_Object_Maintain_1",
     };
     for (size_t i = 0; i < middle.size(); ++i) {

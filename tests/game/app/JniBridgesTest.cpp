@@ -118,12 +118,8 @@ TEST_F(JniBridgesTest, RewardedVideoCallbacksFromTheHostsThreadGrantOneRewardAtM
         bool granted;
     };
     const Case cases[] = {
-        {"success", true},
-        {"failure", false},
-        {"failure,success", true},
-        {"success,failure", false},
-        {"success,success", true},
-        {"", false},
+        {"success", true},          {"failure", false},        {"failure,success", true},
+        {"success,failure", false}, {"success,success", true}, {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcomes);
@@ -131,8 +127,9 @@ TEST_F(JniBridgesTest, RewardedVideoCallbacksFromTheHostsThreadGrantOneRewardAtM
         EXPECT_EQ(BridgeClass::takeVideoReward(), c.granted);
         EXPECT_FALSE(BridgeClass::takeVideoReward());
     }
-    EXPECT_EQ(takeCalls(), "host.ShowRewardVideoAd;host.ShowRewardVideoAd;host.ShowRewardVideoAd;"
-                           "host.ShowRewardVideoAd;host.ShowRewardVideoAd;host.ShowRewardVideoAd");
+    EXPECT_EQ(takeCalls(),
+              "host.ShowRewardVideoAd;host.ShowRewardVideoAd;host.ShowRewardVideoAd;"
+              "host.ShowRewardVideoAd;host.ShowRewardVideoAd;host.ShowRewardVideoAd");
 }
 
 TEST_F(JniBridgesTest, AnUnconsumedRewardWaitsForTheNextPoller) {

@@ -6,7 +6,7 @@ namespace {
 
 TEST(MiniGameCountdown, ClockText) {
     const std::pair<float, const char*> cases[] = {
-        {120, "02:00"}, {119, "01:59"}, {61, "01:01"}, {60, "01:00"}, {59, "00:59"},
+        {120, "02:00"}, {119, "01:59"},   {61, "01:01"},  {60, "01:00"}, {59, "00:59"},
         {0, "00:00"},   {59.9f, "00:59"}, {600, "10:00"}, {-1, "00:-1"},
     };
     for (const auto& [seconds, text] : cases) {

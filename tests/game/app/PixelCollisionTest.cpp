@@ -128,12 +128,11 @@ TEST_F(PixelCollisionTest, PointHitsOnlyDrawnPixelsWithRed) {
     eng::Sprite* sprite = threeRegionSprite();
     sprite->setPosition(300, 300);
     layer->addChild(sprite);
-    expectPoints(sprite,
-                 {{"opaque left half", {-25, 0}, true},
-                  {"transparent corner", {25, 25}, false},
-                  {"drawn pixel with no red", {25, -25}, false},
-                  {"opaque, near the bottom edge", {-45, -45}, true},
-                  {"beside the sprite", {80, 0}, false}});
+    expectPoints(sprite, {{"opaque left half", {-25, 0}, true},
+                          {"transparent corner", {25, 25}, false},
+                          {"drawn pixel with no red", {25, -25}, false},
+                          {"opaque, near the bottom edge", {-45, -45}, true},
+                          {"beside the sprite", {80, 0}, false}});
 }
 
 TEST_F(PixelCollisionTest, PointOffTheScreenMissesEvenAfterAHit) {
@@ -153,20 +152,18 @@ TEST_F(PixelCollisionTest, PointOnRotatedAndScaledSprites) {
     // A quarter turn clockwise: the opaque left half now faces up.
     turned->setRotation(90.0f);
     layer->addChild(turned);
-    expectPoints(turned,
-                 {{"opaque half, above", {20, 25}, true},
-                  {"transparent quarter", {10, -25}, false},
-                  {"green quarter", {-10, -25}, false}});
+    expectPoints(turned, {{"opaque half, above", {20, 25}, true},
+                          {"transparent quarter", {10, -25}, false},
+                          {"green quarter", {-10, -25}, false}});
 
     eng::Sprite* stretched = threeRegionSprite();
     stretched->setPosition(700, 300);
     stretched->setScale(2.0f, 0.5f);
     layer->addChild(stretched);
-    expectPoints(stretched,
-                 {{"opaque, only inside when stretched", {-80, 0}, true},
-                  {"transparent quarter", {40, 10}, false},
-                  {"green quarter", {40, -10}, false},
-                  {"above the flattened sprite", {-40, 40}, false}});
+    expectPoints(stretched, {{"opaque, only inside when stretched", {-80, 0}, true},
+                             {"transparent quarter", {40, 10}, false},
+                             {"green quarter", {40, -10}, false},
+                             {"above the flattened sprite", {-40, 40}, false}});
 }
 
 TEST_F(PixelCollisionTest, PointInASqueezedLayerAndAWorldLayerInsideIt) {
@@ -175,8 +172,7 @@ TEST_F(PixelCollisionTest, PointInASqueezedLayerAndAWorldLayerInsideIt) {
     // Shown at x 512 + 0.8 * 488 = 902, far from where its parent-space numbers would put it.
     sprite->setPosition(1000, 300);
     layer->addChild(sprite);
-    expectPoints(sprite,
-                 {{"opaque", {-25, 0}, true}, {"transparent", {25, 25}, false}, {"green", {25, -25}, false}});
+    expectPoints(sprite, {{"opaque", {-25, 0}, true}, {"transparent", {25, 25}, false}, {"green", {25, -25}, false}});
 
     // The level map's arrangement: a dragged world layer in the squeezed layer.
     eng::Node* world = eng::Layer::create();
@@ -185,8 +181,7 @@ TEST_F(PixelCollisionTest, PointInASqueezedLayerAndAWorldLayerInsideIt) {
     eng::Sprite* house = threeRegionSprite();
     house->setPosition(1500, 500);
     world->addChild(house);
-    expectPoints(house,
-                 {{"opaque", {-25, 10}, true}, {"transparent", {25, 25}, false}, {"green", {25, -25}, false}});
+    expectPoints(house, {{"opaque", {-25, 10}, true}, {"transparent", {25, 25}, false}, {"green", {25, -25}, false}});
 }
 
 TEST_F(PixelCollisionTest, HiddenSpritesAreNeverHit) {
@@ -353,12 +348,9 @@ TEST(PixelCollisionRules, OverlapPixelNeedsRedBlueAndAlphaAboveFifty) {
         Rgba pixel;
         bool overlap;
     };
-    for (const Case& c : {Case{"both, opaque", {255, 0, 255, 255}, true},
-                          Case{"alpha 51", {255, 0, 255, 51}, true},
-                          Case{"alpha 50", {255, 0, 255, 50}, false},
-                          Case{"red only", {255, 0, 0, 255}, false},
-                          Case{"blue only", {0, 0, 255, 255}, false},
-                          Case{"nothing", {0, 0, 0, 0}, false}}) {
+    for (const Case& c : {Case{"both, opaque", {255, 0, 255, 255}, true}, Case{"alpha 51", {255, 0, 255, 51}, true},
+                          Case{"alpha 50", {255, 0, 255, 50}, false}, Case{"red only", {255, 0, 0, 255}, false},
+                          Case{"blue only", {0, 0, 255, 255}, false}, Case{"nothing", {0, 0, 0, 0}, false}}) {
         EXPECT_EQ(PixelCollision::hasOverlapPixel(c.pixel.data(), 1), c.overlap) << c.what;
     }
     const std::vector<uint8_t> second = {255, 0, 0, 255, 10, 0, 10, 60};
@@ -373,11 +365,10 @@ TEST(PixelCollisionRules, ReadRectangleHoldsTheIntersectionOfMeetingBoxes) {
         eng::Rect a;
         eng::Rect b;
     };
-    for (const Case& c : {Case{"b up and right", {0, 0, 10, 10}, {5, 5, 10, 10}},
-                          Case{"b down and left", {5, 5, 10, 10}, {0, 0, 10, 10}},
-                          Case{"a inside b", {4, 4, 2, 2}, {0, 0, 10, 10}},
-                          Case{"b inside a", {0, 0, 10, 10}, {4, 4, 2, 2}},
-                          Case{"crossing", {0, 4, 20, 2}, {8, 0, 4, 20}}}) {
+    for (const Case& c :
+         {Case{"b up and right", {0, 0, 10, 10}, {5, 5, 10, 10}},
+          Case{"b down and left", {5, 5, 10, 10}, {0, 0, 10, 10}}, Case{"a inside b", {4, 4, 2, 2}, {0, 0, 10, 10}},
+          Case{"b inside a", {0, 0, 10, 10}, {4, 4, 2, 2}}, Case{"crossing", {0, 4, 20, 2}, {8, 0, 4, 20}}}) {
         const eng::Rect read = PixelCollision::getIntersection(c.a, c.b);
         const float minX = std::max(c.a.getMinX(), c.b.getMinX());
         const float maxX = std::min(c.a.getMaxX(), c.b.getMaxX());

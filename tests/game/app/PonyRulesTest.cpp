@@ -90,9 +90,8 @@ TEST(PonyLookTest, DefaultLookIsPlainEyesAndNothingElse) {
     EXPECT_EQ(makeUp[0], 7) << "entry 0 carries nothing and is left alone";
     EXPECT_EQ(makeUp[26], 7);
 
-    const std::vector<SlotAlpha> expected{{"EyeBall_L_10", 1.0f},  {"EyeBall_R_10", 1.0f},
-                                          {"EyeLess_L_10", 1.0f},  {"EyeLess_R_10", 1.0f},
-                                          {"EyeLiner_L_10", 1.0f}, {"EyeLiner_R_10", 1.0f}};
+    const std::vector<SlotAlpha> expected{{"EyeBall_L_10", 1.0f}, {"EyeBall_R_10", 1.0f},  {"EyeLess_L_10", 1.0f},
+                                          {"EyeLess_R_10", 1.0f}, {"EyeLiner_L_10", 1.0f}, {"EyeLiner_R_10", 1.0f}};
     EXPECT_EQ(lookSteps(makeUp, dressUp), expected);
 }
 
@@ -110,10 +109,10 @@ TEST(PonyLookTest, ChosenItemsFollowTheEyesInTheirOrder) {
         EXPECT_EQ(step.alpha, 1.0f);
         shown.push_back(step.slot);
     }
-    const std::vector<std::string> expected{
-        "EyeBall_L_10", "EyeBall_R_10", "EyeLess_L_10", "EyeLess_R_10", "EyeLiner_L_10", "EyeLiner_R_10",
-        "EyeShadow_L_2", "EyeShadow_R_2", "Lips_4", "Crown_1", "Shoes_FL_3", "Shoes_FR_3", "Shoes_BL_3",
-        "Shoes_BR_3", "Wing_5", "Wing_R_5"};
+    const std::vector<std::string> expected{"EyeBall_L_10",  "EyeBall_R_10",  "EyeLess_L_10",  "EyeLess_R_10",
+                                            "EyeLiner_L_10", "EyeLiner_R_10", "EyeShadow_L_2", "EyeShadow_R_2",
+                                            "Lips_4",        "Crown_1",       "Shoes_FL_3",    "Shoes_FR_3",
+                                            "Shoes_BL_3",    "Shoes_BR_3",    "Wing_5",        "Wing_R_5"};
     EXPECT_EQ(shown, expected);
 }
 

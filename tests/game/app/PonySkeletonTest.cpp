@@ -18,11 +18,11 @@ using Names = std::set<std::string>;
 
 // Every animation the game's scenes play on the pony.
 const std::vector<std::string> kAnimations{
-    "Idle",       "Animation_1", "Animation_2", "Animation_3", "Animation_4",  "Animation_5",  "Walk_2", "Walk_2_Sad",
-    "Run",        "Run_Jump_1",  "Run_Jump_2",  "Run_Jump_3",  "Fall_Dowan_1", "Fall_Dowan_2", "Jump",   "Flay"};
+    "Idle", "Animation_1", "Animation_2", "Animation_3", "Animation_4",  "Animation_5",  "Walk_2", "Walk_2_Sad",
+    "Run",  "Run_Jump_1",  "Run_Jump_2",  "Run_Jump_3",  "Fall_Dowan_1", "Fall_Dowan_2", "Jump",   "Flay"};
 
-const Names kPlainFace{"EyeBall_L_10",  "EyeBall_R_10",  "EyeLess_L_10",
-                       "EyeLess_R_10",  "EyeLiner_L_10", "EyeLiner_R_10"};
+const Names kPlainFace{"EyeBall_L_10", "EyeBall_R_10",  "EyeLess_L_10",
+                       "EyeLess_R_10", "EyeLiner_L_10", "EyeLiner_R_10"};
 
 Names with(Names names, const Names& more) {
     names.insert(more.begin(), more.end());
@@ -152,8 +152,9 @@ TEST_F(PonySkeletonTest, TheShadowHasThePonysAnimationsWithTheirDurations) {
 TEST_F(PonySkeletonTest, EachProfileLeavesItsOwnSetOfFamilySlotsShown) {
     const Names wings3{"Wing_3", "Wing_R_3"};
     const Names wings5{"Wing_5", "Wing_R_5"};
-    const Names bath{"EyeBall_L_10", "EyeBall_R_10", "EyeLess_L_1", "EyeLess_R_1", "EyeLiner_L_1", "EyeLiner_R_1",
-                     "Lips_1", "Dust_1", "Dust_2", "Dust_3", "Dust_4", "Dust_5", "Dust_6"};
+    const Names bath{"EyeBall_L_10", "EyeBall_R_10", "EyeLess_L_1", "EyeLess_R_1", "EyeLiner_L_1",
+                     "EyeLiner_R_1", "Lips_1",       "Dust_1",      "Dust_2",      "Dust_3",
+                     "Dust_4",       "Dust_5",       "Dust_6"};
     const struct {
         Hide_Profile profile;
         Names shown;
@@ -210,8 +211,8 @@ TEST_F(PonySkeletonTest, TheLookCarriesFromOneSceneToTheOther) {
     Tool_Selected_Maintain[6] = 4;
     eng::SkeletonAnimation* makeUpPony = addPony();
     Maintain_MakeUp_DressUp(makeUpPony);
-    const Names look{"EyeBall_L_4", "EyeBall_R_4", "EyeLess_L_10", "EyeLess_R_10", "EyeLiner_L_10", "EyeLiner_R_10",
-                     "Lips_3", "Crown_2"};
+    const Names look{"EyeBall_L_4",   "EyeBall_R_4",   "EyeLess_L_10", "EyeLess_R_10",
+                     "EyeLiner_L_10", "EyeLiner_R_10", "Lips_3",       "Crown_2"};
     EXPECT_EQ(shownFamilySlots(makeUpPony), look);
 
     Default_Look();

@@ -16,9 +16,7 @@ protected:
         m_installed = routes();
         routes() = Routes{};
     }
-    void TearDown() override {
-        routes() = m_installed;
-    }
+    void TearDown() override { routes() = m_installed; }
     long linesWith(const std::string& text) const {
         const std::vector<std::string> log = h.getLog();
         return std::count_if(log.begin(), log.end(),

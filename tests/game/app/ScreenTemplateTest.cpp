@@ -145,10 +145,10 @@ TEST_F(ScreenTemplateTest, BackWithinTwoSecondsIsIgnoredAndOnlyKeyCodeSixArrives
 
 TEST_F(ScreenTemplateTest, DeparturesFromTheTailFollowTheOptions) {
     ProbeScreen::s_options = {.squeeze = Screen_Template::Squeeze::None,
-                               .keyBackAfterTwoSeconds = false,
-                               .topCentreAnchor = false,
-                               .viewScale = Screen_Template::ViewScale::None,
-                               .touchListener = false};
+                              .keyBackAfterTwoSeconds = false,
+                              .topCentreAnchor = false,
+                              .viewScale = Screen_Template::ViewScale::None,
+                              .touchListener = false};
     ProbeScreen* layer = start();
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_EQ(layer->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
@@ -162,9 +162,9 @@ TEST_F(ScreenTemplateTest, DeparturesFromTheTailFollowTheOptions) {
 
 TEST_F(ScreenTemplateTest, TheBubbleGamesSqueezeTheHeightAboutTheCentre) {
     ProbeScreen::s_options = {.squeeze = Screen_Template::Squeeze::YAboutCentre,
-                               .keyBackAfterTwoSeconds = false,
-                               .topCentreAnchor = false,
-                               .viewScale = Screen_Template::ViewScale::None};
+                              .keyBackAfterTwoSeconds = false,
+                              .topCentreAnchor = false,
+                              .viewScale = Screen_Template::ViewScale::None};
     ProbeScreen* layer = start();
     EXPECT_FLOAT_EQ(layer->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 0.8f);

@@ -22,9 +22,9 @@ TEST_F(StoredKeysTest, SpendingTakesThePriceOnlyWhenTheTotalCoversIt) {
         bool spent;
         int left;
     };
-    for (const Case& c : {Case{100, 100, true, 0}, Case{100, 30, true, 70}, Case{29, 30, false, 29},
-                          Case{-50, 10, false, -50}, Case{INT_MAX, 1, true, kMaxStoredCoins - 1},
-                          Case{100, -5, false, 100}}) {
+    for (const Case& c :
+         {Case{100, 100, true, 0}, Case{100, 30, true, 70}, Case{29, 30, false, 29}, Case{-50, 10, false, -50},
+          Case{INT_MAX, 1, true, kMaxStoredCoins - 1}, Case{100, -5, false, 100}}) {
         SCOPED_TRACE(testing::Message() << c.held << " - " << c.price);
         store.setInt(kTotalCoinKey, c.held);
         EXPECT_EQ(spendStoredCoins(store, c.price), c.spent);

@@ -158,8 +158,7 @@ TEST_F(setting_panelTest, TheExitPopupSendsItsAdCallsInOrderEachTime) {
     const std::vector<std::string> calls = adCalls();
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + std::min<size_t>(calls.size(), 8)),
               (std::vector<std::string>{"hide_Banner", "Show_Box_Landscape_Right", "Show_Banner_Bottom", "Hide_Box",
-                                        "hide_Banner", "Show_Box_Landscape_Right",
-                                        "Show_Banner_Bottom", "Hide_Box"}));
+                                        "hide_Banner", "Show_Box_Landscape_Right", "Show_Banner_Bottom", "Hide_Box"}));
     // Yes leaves for the level map and leaves the flag set.
     EXPECT_TRUE(isExitPopupVisible);
     h.advance(0.5f);

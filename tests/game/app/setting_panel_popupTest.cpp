@@ -39,11 +39,15 @@ TEST_F(setting_panel_popupTest, EachModeShowsItsTitleAndButtonsWhereTheTableSays
         std::vector<PopupButton> buttons;
     };
     const Case cases[] = {
-        {kPausePopup, 4, "Level_pause_txt.png", {PopupButton::Menu, PopupButton::Play, PopupButton::Close,
-                                                  PopupButton::Home}},
+        {kPausePopup,
+         4,
+         "Level_pause_txt.png",
+         {PopupButton::Menu, PopupButton::Play, PopupButton::Close, PopupButton::Home}},
         {kLevelFailedPopup, 4, "Level_failed_txt.png", {PopupButton::Replay, PopupButton::Close, PopupButton::Home}},
-        {kLevelCompletePopup, 1, "Level_complete_txt.png", {PopupButton::Menu, PopupButton::Replay,
-                                                             PopupButton::Close, PopupButton::Next}},
+        {kLevelCompletePopup,
+         1,
+         "Level_complete_txt.png",
+         {PopupButton::Menu, PopupButton::Replay, PopupButton::Close, PopupButton::Next}},
         {kLevelCompletePopup, 14, "Level_complete_txt.png", {PopupButton::Menu, PopupButton::Close}},
     };
     for (const Case& c : cases) {
@@ -122,8 +126,7 @@ TEST_F(setting_panel_popupTest, EveryBannerKindGetsItsTextAndTheOthersOpenAtOnce
         const bool banner = unlockBannerText(kind) != nullptr;
         EXPECT_EQ(offered().empty(), banner) << kind;
         if (banner) {
-            EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kBannerMessageName)->getString(),
-                      unlockBannerText(kind));
+            EXPECT_EQ(h.findByName<eng::Label>(setting_panel::kBannerMessageName)->getString(), unlockBannerText(kind));
         }
     }
 }
@@ -287,12 +290,9 @@ TEST_F(setting_panel_popupTest, HomeAndTheLevelScreens) {
     h.advance(0.5f);
     EXPECT_EQ(scenesEntered(), (std::vector<std::string>{"Main_Screen"}));
 
-    const std::pair<int, const char*> screens[] = {{2, "Jigsaw_Puzzle_Level_Screen"},
-                                                   {6, "Hidden_Object_Levelscreen"},
-                                                   {11, "STD_LevelScreen"},
-                                                   {14, "Bubble_shooter_LS"},
-                                                   {15, "minigame_levelscreen"},
-                                                   {9, "Level_Screen"}};
+    const std::pair<int, const char*> screens[] = {{2, "Jigsaw_Puzzle_Level_Screen"}, {6, "Hidden_Object_Levelscreen"},
+                                                   {11, "STD_LevelScreen"},           {14, "Bubble_shooter_LS"},
+                                                   {15, "minigame_levelscreen"},      {9, "Level_Screen"}};
     for (const auto& [kind, screen] : screens) {
         which_level = kind;
         start();

@@ -20,8 +20,8 @@ eng::ValueMap levelThreeEntry() {
     eng::ValueMap vertical{{"Car1", car("Car_Bus_V", 7, 467, 344, "FlipY", 1)},
                            {"Car2", car("Car_Van_V", 8, 731, 300, "FlipY", 0)}};
     eng::ValueMap horizontal{{"Car1", car("Car_Truck_H", 9, 423, 168, "FlipX", 2)}};
-    eng::ValueMap level{{"TotalNumberOfCar", 3},      {"TotalVerticleCars", 2},  {"TotalHorizontalCars", 1},
-                        {"MainCarPosX", 423},         {"MainCarPosY", 432},      {"VerticalCars", vertical},
+    eng::ValueMap level{{"TotalNumberOfCar", 3},      {"TotalVerticleCars", 2}, {"TotalHorizontalCars", 1},
+                        {"MainCarPosX", 423},         {"MainCarPosY", 432},     {"VerticalCars", vertical},
                         {"HorizonalCars", horizontal}};
     return level;
 }
@@ -53,8 +53,12 @@ TEST(CarParkingLevelTest, ReadsTheCountsThePonyAndEveryCarOfItsAxis) {
 }
 
 TEST(CarParkingLevelTest, AnEmptyLevelHoldsOnlyThePony) {
-    const eng::ValueMap level{{"TotalNumberOfCar", 0},    {"TotalVerticleCars", 0}, {"TotalHorizontalCars", 0},
-                              {"MainCarPosX", 511},       {"MainCarPosY", 432},     {"VerticalCars", eng::ValueMap{}},
+    const eng::ValueMap level{{"TotalNumberOfCar", 0},
+                              {"TotalVerticleCars", 0},
+                              {"TotalHorizontalCars", 0},
+                              {"MainCarPosX", 511},
+                              {"MainCarPosY", 432},
+                              {"VerticalCars", eng::ValueMap{}},
                               {"HorizonalCars", eng::ValueMap{}}};
     std::vector<std::string> problems;
     const CarParkingLevel read = readCarParkingLevel({{"Level1", level}}, 1, problems);
@@ -120,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fault{"PonyPlaceMissing", [](eng::ValueMap& l) { l.erase("MainCarPosX"); }, "Level3/MainCarPosX", 2, 1,
               kCarParkingDefaultPonyX},
-        Fault{"PonyPlaceNotAnInteger", [](eng::ValueMap& l) { l["MainCarPosY"] = "432"; }, "Level3/MainCarPosY", 2,
-              1, kCarParkingDefaultPonyX},
-        Fault{"CountMissing", [](eng::ValueMap& l) { l.erase("TotalVerticleCars"); }, "Level3/TotalVerticleCars", 0,
-              1, 423},
+        Fault{"PonyPlaceNotAnInteger", [](eng::ValueMap& l) { l["MainCarPosY"] = "432"; }, "Level3/MainCarPosY", 2, 1,
+              kCarParkingDefaultPonyX},
+        Fault{"CountMissing", [](eng::ValueMap& l) { l.erase("TotalVerticleCars"); }, "Level3/TotalVerticleCars", 0, 1,
+              423},
         Fault{"CountAboveTheLimit", [](eng::ValueMap& l) { l["TotalHorizontalCars"] = 11; },
               "Level3/TotalHorizontalCars", 2, 1, 423},
         Fault{"TableMissing", [](eng::ValueMap& l) { l.erase("HorizonalCars"); }, "Level3/HorizonalCars", 2, 0, 423},

@@ -88,16 +88,15 @@ TEST_P(CarParkingSolverTest, FindsTheFewestSlidesOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CarParkingSolverTest,
-    ::testing::Values(
-        Layout{"OpenRow", {"......", "......", "PP....", "......", "......", "......"}, 1},
-        Layout{"OneCarAside", {"......", "......", "PP.A..", "...A..", "......", "......"}, 2},
-        // The truck can only leave the exit row downwards once the bus below has moved left.
-        Layout{"ChainOfTwo", {"......", "...A..", "PP.A..", "...A..", "...BBB", "......"}, 3},
-        // A car slides any distance in one move, also past the pony's old place.
-        Layout{"FarSlide", {"......", "......", ".PPA..", "...A..", "......", "......"}, 2},
-        // The long truck covers the exit row wherever it stands, and the full bottom row keeps it there.
-        Layout{"Locked", {"......", "....A.", "PP..A.", "....A.", "BBBCCC", "......"}, std::nullopt},
-        Layout{"PonyAlreadyAtTheEnd", {"......", "......", "....PP", "......", "......", "......"}, 0}),
+    ::testing::Values(Layout{"OpenRow", {"......", "......", "PP....", "......", "......", "......"}, 1},
+                      Layout{"OneCarAside", {"......", "......", "PP.A..", "...A..", "......", "......"}, 2},
+                      // The truck can only leave the exit row downwards once the bus below has moved left.
+                      Layout{"ChainOfTwo", {"......", "...A..", "PP.A..", "...A..", "...BBB", "......"}, 3},
+                      // A car slides any distance in one move, also past the pony's old place.
+                      Layout{"FarSlide", {"......", "......", ".PPA..", "...A..", "......", "......"}, 2},
+                      // The long truck covers the exit row wherever it stands, and the full bottom row keeps it there.
+                      Layout{"Locked", {"......", "....A.", "PP..A.", "....A.", "BBBCCC", "......"}, std::nullopt},
+                      Layout{"PonyAlreadyAtTheEnd", {"......", "......", "....PP", "......", "......", "......"}, 0}),
     [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
 struct Misplaced {
@@ -231,8 +230,8 @@ TEST(CarParking_LevelFileTest, TheWallsOfEveryPhaseCloseThePenButTheExitRow) {
         for (const CarParkingWall& wall : carParkingWalls(phase)) {
             const PictureSize picture = pngSize(wall.picture);
             ASSERT_GT(picture.width, 0) << wall.picture;
-            const CarParkingBoxSize size = carParkingWallBox(wall.box, static_cast<float>(picture.width),
-                                                              static_cast<float>(picture.height));
+            const CarParkingBoxSize size =
+                carParkingWallBox(wall.box, static_cast<float>(picture.width), static_cast<float>(picture.height));
             const Box box{wall.x - size.width / 2, wall.x + size.width / 2, wall.y - size.height / 2,
                           wall.y + size.height / 2};
             EXPECT_FALSE(overlaps(box.minX, box.maxX, left, right) && overlaps(box.minY, box.maxY, bottom, top))

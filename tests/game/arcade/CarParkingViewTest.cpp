@@ -19,9 +19,9 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/setting_panel.h"
-#include "game/arcade/CarParkingView.h"
 #include "game/arcade/CarParkingBoard.h"
 #include "game/arcade/CarParkingSolver.h"
+#include "game/arcade/CarParkingView.h"
 #include "game/arcade/Story_View.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/game/support/HouseFromMap.h"
@@ -366,8 +366,9 @@ TEST_F(CarParkingDragTest, ATouchTakesThePieceWhereItIsSeen) {
         float fromCentre;
         bool holds;
     };
-    for (const Case& c : {Case{"inside the top edge", half - 8.0f, true}, Case{"inside the bottom edge", 8.0f - half, true},
-                          Case{"just above", half + 8.0f, false}, Case{"just below", -half - 8.0f, false}}) {
+    for (const Case& c :
+         {Case{"inside the top edge", half - 8.0f, true}, Case{"inside the bottom edge", 8.0f - half, true},
+          Case{"just above", half + 8.0f, false}, Case{"just below", -half - 8.0f, false}}) {
         const eng::Vec2 finger = fingerFor(view, car->getPosition() + eng::Vec2(0.0f, c.fromCentre));
         h.press(finger.x, finger.y);
         EXPECT_EQ(view->isDragging(), c.holds) << c.what;
@@ -434,4 +435,3 @@ TEST_F(CarParkingDragTest, ThePonyAtExactlyTwentyFourMetresSolvesAndLaterTouches
 }
 
 }  // namespace
-

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -118,8 +118,9 @@ protected:
             }
             return 0;
         };
-        play(h, child, kRunnerTap, [&] { return tapping ? obstacleAhead() : 0; },
-             [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
+        play(
+            h, child, kRunnerTap, [&] { return tapping ? obstacleAhead() : 0; },
+            [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
         return game->getProgressBar()->getPercentage() >= 100.0f;
     }
 
@@ -149,8 +150,9 @@ protected:
             const int band = static_cast<int>(y / kFlyingNoticeDrop + 10.0f);
             return 1 + lifts + 1000 * drops + 1000000 * band;
         };
-        play(h, child, kFlyingTap, [&] { return tapping ? sinkingLow() : 0; },
-             [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
+        play(
+            h, child, kFlyingTap, [&] { return tapping ? sinkingLow() : 0; },
+            [game] { return game->getPony()->getTag() == kPonyTapsIgnored; });
         return game->getProgressBar()->getPercentage() >= 100.0f;
     }
 };
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Games, ChildWinsTest,
                          ::testing::Combine(::testing::Values(Game::Flying), ::testing::Range(0, kSeedGroups)),
                          seedGroupName);
 INSTANTIATE_TEST_SUITE_P(Runners, ChildWinsTest,
-                         ::testing::Combine(::testing::Values(Game::Race, Game::Jump), ::testing::Range(0, kSeedGroups)),
+                         ::testing::Combine(::testing::Values(Game::Race, Game::Jump),
+                                            ::testing::Range(0, kSeedGroups)),
                          seedGroupName);
 
 class ChildIdleTest : public ChildPlaysTest, public ::testing::WithParamInterface<Game> {};

@@ -13,8 +13,7 @@ TEST(FlappyRulesTest, ArtByThemeAndIndex) {
         EXPECT_EQ(flappyNightTileArt(k), k % 2 == 1 ? "FP_NI8_BG_1_2.png" : "FP_NI8_BG_2_2.png") << k;
     }
     const std::vector<std::string> themeOne = {"1_1", "1_2", "1_1", "1_2", "1_1", "1_2", "1_1", "1_2", "1_1", "1_2"};
-    const std::vector<std::string> themeThree = {"3_1", "3_2", "3_3", "3_4", "3_5",
-                                                 "3_1", "3_2", "3_3", "3_4", "3_5"};
+    const std::vector<std::string> themeThree = {"3_1", "3_2", "3_3", "3_4", "3_5", "3_1", "3_2", "3_3", "3_4", "3_5"};
     for (int k = 1; k <= kFlappyObstacles; ++k) {
         const auto i = static_cast<size_t>(k - 1);
         EXPECT_EQ(flappyObstacleArt(1, k), "FP_Obstracle_" + themeOne[i] + ".png") << k;
@@ -33,7 +32,7 @@ TEST(FlappyRulesTest, ObstaclesStartAlternatingBetweenGroundAndTop) {
     };
     // Ground: (r + 500) k - 500; top: r (k - 4) + 500 k - 3000.
     const std::vector<Case> cases = {
-        {1, 220, 220.0f}, {1, 250, 250.0f}, {2, 220, 940.0f}, {5, 250, 3250.0f},
+        {1, 220, 220.0f}, {1, 250, 250.0f}, {2, 220, 940.0f},  {5, 250, 3250.0f},
         {6, 220, 440.0f}, {6, 280, 560.0f}, {7, 220, 1160.0f}, {10, 280, 3680.0f},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/MenuItemImage.h"
@@ -48,9 +48,7 @@ protected:
         i5Width = 130.0f;
         which_level = 8;
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     void grab() {
         game = mainLayer<Flappy_Pony>(h.getScene());

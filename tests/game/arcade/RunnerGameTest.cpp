@@ -13,8 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/TrackEntry.h"
 #include "engine/skeleton/SkeletonClip.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/PixelCollision.h"
@@ -52,9 +52,7 @@ protected:
         i5Width = 130.0f;
         which_level = GetParam().house;
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     void start() {
         h.run(GetParam().createScene());
@@ -230,8 +228,7 @@ TEST_P(RunnerGameTest, MiniGameHitsCostLivesUntilTheLastOneFailsTheGame) {
                 EXPECT_EQ(pony()->getOpacity(), 255) << "the blink is over";
                 h.advance(0.2f);
                 EXPECT_TRUE(game->isRunning()) << "the run goes on after 1.2 s";
-                EXPECT_EQ(h.getAudio().countPlays("scale_down.mp3"), hits)
-                    << "the obstacle that hit cannot hit again";
+                EXPECT_EQ(h.getAudio().countPlays("scale_down.mp3"), hits) << "the obstacle that hit cannot hit again";
             }
         }
     }

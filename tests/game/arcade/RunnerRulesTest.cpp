@@ -10,14 +10,12 @@
 #include "game/app/Globals.h"
 
 TEST(RunnerRulesTest, TheTwinsDifferInArtCoinRowUnlockAndBarRewardOnly) {
-    const std::vector<std::string> race = {"RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png",
-                                           "RV_Object_1.png", "RV_Object_2.png", "RV_Object_1.png",
-                                           "RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png",
-                                           "RV_Object_1.png"};
-    const std::vector<std::string> jump = {"JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png",
-                                           "JV_Object_2.png", "JV_Object_1.png", "JV_Object_2.png",
-                                           "JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png",
-                                           "JV_Object_2.png"};
+    const std::vector<std::string> race = {"RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png", "RV_Object_1.png",
+                                           "RV_Object_2.png", "RV_Object_1.png", "RV_Object_2.png", "RV_Object_1.png",
+                                           "RV_Object_2.png", "RV_Object_1.png"};
+    const std::vector<std::string> jump = {"JV_Object_1.png", "JV_Object_2.png", "JV_Object_3.png", "JV_Object_2.png",
+                                           "JV_Object_1.png", "JV_Object_2.png", "JV_Object_1.png", "JV_Object_2.png",
+                                           "JV_Object_3.png", "JV_Object_2.png"};
     for (int k = 1; k <= kRunnerObstacles; ++k) {
         EXPECT_EQ(runnerObstacleArt(raceTable(), k), race[static_cast<size_t>(k - 1)]) << k;
         EXPECT_EQ(runnerObstacleArt(jumpTable(), k), jump[static_cast<size_t>(k - 1)]) << k;

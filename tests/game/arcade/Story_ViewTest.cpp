@@ -15,8 +15,8 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -36,7 +36,6 @@ float spellSeconds(int line) {
 
 class Story_ViewTest : public ::testing::Test {
 protected:
-
     // The puzzle's part: a host layer with something to tap under the overlay at z 100.
     void build(int step, int puzzle) {
         UsE_Tag = step;
@@ -57,7 +56,9 @@ protected:
         Story_Level = story;
         // The puzzle's popup panel hears the back key beside the overlay.
         auto* keys = eng::EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent*) { panelBackKeys += key == eng::KeyCode::Back; };
+        keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent*) {
+            panelBackKeys += key == eng::KeyCode::Back;
+        };
         eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, host);
         h.run(scene);
         root = h.findByName(Story_View::kRootName);

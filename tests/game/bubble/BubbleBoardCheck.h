@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "tests/support/Harness.h"
 #include "game/bubble/BubbleGame.h"
 #include "tests/game/bubble/BubbleGameAccess.h"
+#include "tests/support/Harness.h"
 
 namespace bubble_test {
 

@@ -20,4 +20,6 @@ inline BubbleBoard boardOf(std::initializer_list<std::string> rows) {
     return board;
 }
 
-inline bool everyRow(int) { return true; }
+inline bool everyRow(int) {
+    return true;
+}

@@ -18,12 +18,12 @@ struct NeighbourCase {
 
 TEST(BubbleBoard, NeighboursFollowTheShiftOfOddRowsAndStopAtTheEdges) {
     const NeighbourCase cases[] = {
-        {0, 2, -1},    {0, 1, -1},    {0, 0, 1},    {0, 3, -1},  {0, 4, -1},   {0, 5, 10},  // top-left corner
-        {10, 2, 0},    {10, 1, 1},    {10, 4, 20},  {10, 5, 21},                             // odd row, column 0
-        {19, 5, -1},   {19, 4, 29},   {19, 1, -1},  {19, 2, 9},  {19, 0, -1},                // odd row, column 9
-        {25, 1, 15},   {25, 2, 14},   {25, 4, 34},  {25, 5, 35},                             // even row inside
-        {490, 4, -1},  {490, 5, -1},  {499, 3, 498},                                        // bottom row
-        {500, 0, -1},  {-1, 0, -1},   {25, 6, -1},  {25, -1, -1},                           // out of range
+        {0, 2, -1},   {0, 1, -1},   {0, 0, 1},     {0, 3, -1},   {0, 4, -1},  {0, 5, 10},  // top-left corner
+        {10, 2, 0},   {10, 1, 1},   {10, 4, 20},   {10, 5, 21},                            // odd row, column 0
+        {19, 5, -1},  {19, 4, 29},  {19, 1, -1},   {19, 2, 9},   {19, 0, -1},              // odd row, column 9
+        {25, 1, 15},  {25, 2, 14},  {25, 4, 34},   {25, 5, 35},                            // even row inside
+        {490, 4, -1}, {490, 5, -1}, {499, 3, 498},                                         // bottom row
+        {500, 0, -1}, {-1, 0, -1},  {25, 6, -1},   {25, -1, -1},                           // out of range
     };
     for (const NeighbourCase& c : cases) {
         EXPECT_EQ(BubbleBoard::getNextBallWithDirection(c.cell, c.direction), c.expected)

@@ -105,7 +105,8 @@ protected:
         int count = 0;
         for (const eng::Node* child : game->getTopBar()->getChildren()) {
             const auto* heart = dynamic_cast<const eng::Sprite*>(child);
-            count += heart != nullptr && heart->isVisible() && eng::test::showsImage(heart, "boss_heart_empty.png") ? 1 : 0;
+            count += heart != nullptr && heart->isVisible() && eng::test::showsImage(heart, "boss_heart_empty.png") ? 1
+                                                                                                                    : 0;
         }
         return count;
     }

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool allSprites(int) { return true; }
+bool allSprites(int) {
+    return true;
+}
 
 TEST(BubbleWater, TheWaveColourComesFromTheWaterBallOrFromAColourShot) {
     struct Case {
@@ -17,10 +19,10 @@ TEST(BubbleWater, TheWaveColourComesFromTheWaterBallOrFromAColourShot) {
         int color;
     };
     const Case cases[] = {
-        {9, 1, 2},  {8, 35, 1}, {14, 5, 7},          // coloured water: any shot but the bomb shot and the fire ball
-        {9, 33, 0}, {9, 37, 0},                      // those two start no wave
-        {19, 6, 6}, {19, 35, 0}, {19, 33, 0},        // plain water takes colour shots only
-        {5, 1, 0},  {15, 1, 0},                      // not water
+        {9, 1, 2},  {8, 35, 1},  {14, 5, 7},   // coloured water: any shot but the bomb shot and the fire ball
+        {9, 33, 0}, {9, 37, 0},                // those two start no wave
+        {19, 6, 6}, {19, 35, 0}, {19, 33, 0},  // plain water takes colour shots only
+        {5, 1, 0},  {15, 1, 0},                // not water
     };
     for (const Case& c : cases) EXPECT_EQ(waterWaveColor(c.ball, c.shot), c.color) << c.ball << " hit by " << c.shot;
 }

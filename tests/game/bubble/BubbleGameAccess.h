@@ -16,13 +16,33 @@ struct BubbleGameAccess {
     static BubbleSpecials& specials(BubbleGame& g) { return *g.m_specials; }
 };
 
-inline BubbleField& fieldOf(BubbleGame& g) { return BubbleGameAccess::field(g); }
-inline const BubbleField& fieldOf(const BubbleGame& g) { return BubbleGameAccess::field(g); }
-inline auto& shooterOf(BubbleGame& g) { return BubbleGameAccess::shooter(g); }
-inline auto& playOf(BubbleGame& g) { return BubbleGameAccess::play(g); }
-inline const auto& playOf(const BubbleGame& g) { return BubbleGameAccess::play(g); }
-inline auto& matchOf(BubbleGame& g) { return BubbleGameAccess::match(g); }
-inline BubbleCats& catsOf(BubbleGame& g) { return BubbleGameAccess::cats(g); }
-inline BubbleItems& itemsOf(BubbleGame& g) { return BubbleGameAccess::items(g); }
-inline const BubbleItems& itemsOf(const BubbleGame& g) { return BubbleGameAccess::items(g); }
-inline BubbleSpecials& specialsOf(BubbleGame& g) { return BubbleGameAccess::specials(g); }
+inline BubbleField& fieldOf(BubbleGame& g) {
+    return BubbleGameAccess::field(g);
+}
+inline const BubbleField& fieldOf(const BubbleGame& g) {
+    return BubbleGameAccess::field(g);
+}
+inline auto& shooterOf(BubbleGame& g) {
+    return BubbleGameAccess::shooter(g);
+}
+inline auto& playOf(BubbleGame& g) {
+    return BubbleGameAccess::play(g);
+}
+inline const auto& playOf(const BubbleGame& g) {
+    return BubbleGameAccess::play(g);
+}
+inline auto& matchOf(BubbleGame& g) {
+    return BubbleGameAccess::match(g);
+}
+inline BubbleCats& catsOf(BubbleGame& g) {
+    return BubbleGameAccess::cats(g);
+}
+inline BubbleItems& itemsOf(BubbleGame& g) {
+    return BubbleGameAccess::items(g);
+}
+inline const BubbleItems& itemsOf(const BubbleGame& g) {
+    return BubbleGameAccess::items(g);
+}
+inline BubbleSpecials& specialsOf(BubbleGame& g) {
+    return BubbleGameAccess::specials(g);
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool noSprite(int) { return false; }
+bool noSprite(int) {
+    return false;
+}
 
 // A board with every cell of rows 0..9 holding colour 1.
 BubbleBoard fullBoard() {

@@ -10,7 +10,9 @@
 
 namespace {
 
-int value(int level, int row, int column) { return gLevelBallType[level - 1][row][column]; }
+int value(int level, int row, int column) {
+    return gLevelBallType[level - 1][row][column];
+}
 
 int lowestRow(int level) {
     for (int row = 39; row >= 0; --row) {
@@ -35,9 +37,15 @@ int catsOf(int level) {
     return count;
 }
 
-bool occupied(int v) { return v != 0; }
-bool coin(int v) { return v == kBallCoin; }
-bool gentle(int v) { return v == 0 || isColorBall(v) || v == kBallCoin || v == kBallBomb || v == kBallLightning; }
+bool occupied(int v) {
+    return v != 0;
+}
+bool coin(int v) {
+    return v == kBallCoin;
+}
+bool gentle(int v) {
+    return v == 0 || isColorBall(v) || v == kBallCoin || v == kBallBomb || v == kBallLightning;
+}
 
 TEST(BubbleLevelTables, ValuesAreLayoutValuesAndEveryLayoutHasAColourBall) {
     for (int level = 1; level <= kBubbleLevelCount; ++level) {

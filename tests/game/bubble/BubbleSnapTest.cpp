@@ -5,7 +5,9 @@
 
 namespace {
 
-bool noSprites(int) { return false; }
+bool noSprites(int) {
+    return false;
+}
 
 TEST(BubbleSnap, AnglesAreWholeDegreesCounterClockwiseFromTheRight) {
     struct Case {
@@ -13,7 +15,7 @@ TEST(BubbleSnap, AnglesAreWholeDegreesCounterClockwiseFromTheRight) {
         float dy;
         int degrees;
     };
-    const Case cases[] = {{10, 0, 0}, {10, 10, 45}, {0, 5, 90}, {-10, 10, 135}, {-10, 0, 180},
+    const Case cases[] = {{10, 0, 0},      {10, 10, 45}, {0, 5, 90},     {-10, 10, 135}, {-10, 0, 180},
                           {-10, -10, 225}, {0, -5, 270}, {10, -10, 315}, {10, -1, 355}};
     for (const Case& c : cases) {
         EXPECT_EQ(snapAngle(c.dx, c.dy), c.degrees) << c.dx << ", " << c.dy;

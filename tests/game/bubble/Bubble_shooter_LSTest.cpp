@@ -72,7 +72,7 @@ TEST_F(Bubble_shooter_LSTest, HouseFourteenOfTheLevelMapOpensIt) {
 TEST_F(Bubble_shooter_LSTest, StoredStarsAndCurrentLevelGiveEachButtonItsStarsLookAndWhetherItStarts) {
     struct Case {
         const char* what;
-        std::vector<int> stars;  // levels 1..
+        std::vector<int> stars;     // levels 1..
         int current;                // stored current_level
         std::vector<int> shown;     // stars on buttons 1..10
         int openLook;               // buttons 1..openLook wear the open look
@@ -81,9 +81,12 @@ TEST_F(Bubble_shooter_LSTest, StoredStarsAndCurrentLevelGiveEachButtonItsStarsLo
     const std::vector<Case> cases = {
         {"first run", {}, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {1}},
         {"after a win on level 3", {3, 2, 2}, 4, {3, 2, 2, 0, 0, 0, 0, 0, 0, 0}, 4, {1, 2, 3, 4}},
-        {"an earlier level tapped last", {2, 3, 2, 3, 2}, 2, {2, 3, 2, 3, 2, 0, 0, 0, 0, 0}, 2,
-         {1, 2, 3, 4, 5, 6}},
-        {"level 10 won", {2, 2, 2, 2, 2, 2, 2, 2, 2, 3}, 11, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3}, 10,
+        {"an earlier level tapped last", {2, 3, 2, 3, 2}, 2, {2, 3, 2, 3, 2, 0, 0, 0, 0, 0}, 2, {1, 2, 3, 4, 5, 6}},
+        {"level 10 won",
+         {2, 2, 2, 2, 2, 2, 2, 2, 2, 3},
+         11,
+         {2, 2, 2, 2, 2, 2, 2, 2, 2, 3},
+         10,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"no current level and too many stars", {7}, 0, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {1, 2}},
     };

@@ -87,8 +87,8 @@ TEST_F(Power_Purchase_ScreenTest, OpensOnTheScreenWithThePauseFlagAndClosesOnlyW
         }
     }
     ASSERT_NE(panel, nullptr);
-    for (const eng::Vec2 corner : {eng::Vec2(0.0f, 0.0f), eng::Vec2(panel->getContentSize().width,
-                                                                     panel->getContentSize().height)}) {
+    for (const eng::Vec2 corner :
+         {eng::Vec2(0.0f, 0.0f), eng::Vec2(panel->getContentSize().width, panel->getContentSize().height)}) {
         const eng::Vec2 onScreen = panel->convertToWorldSpace(corner);
         EXPECT_GE(onScreen.x, 0.0f);
         EXPECT_LE(onScreen.x, eng::Director::kDesignSize.width);
@@ -124,9 +124,9 @@ TEST_F(Power_Purchase_ScreenTest, ABuyButtonSellsOnePieceForItsPriceOrSaysThereA
         bool sold;
     };
     const Case cases[] = {
-        {1, 500, true},    // exactly the price leaves nothing
-        {6, 5000, true},   // the dearest, with plenty
-        {2, 599, false},   // one coin short
+        {1, 500, true},   // exactly the price leaves nothing
+        {6, 5000, true},  // the dearest, with plenty
+        {2, 599, false},  // one coin short
         {4, 0, false},
     };
     for (const Case& c : cases) {

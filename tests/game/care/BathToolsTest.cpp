@@ -17,10 +17,10 @@ TEST(BathTools, EightToolsInTheirOrderOnThreePages) {
         BathPoint offset;
     };
     const Row rows[] = {
-        {BathToolKind::Soap, 0, 1, "Soap", {0, 0}},         {BathToolKind::Shower, 0, 2, "Shower", {-25, 40}},
-        {BathToolKind::Towel, 0, 3, "Towel", {0, 0}},       {BathToolKind::Shampoo, 1, 1, "Shampoo", {-50, 55}},
-        {BathToolKind::Shower, 1, 2, "Shower", {-25, 40}},  {BathToolKind::Towel, 1, 3, "Towel", {0, 0}},
-        {BathToolKind::Comb, 2, 1, "Comb", {0, 0}},         {BathToolKind::Spray, 2, 2, "Spray", {0, 0}},
+        {BathToolKind::Soap, 0, 1, "Soap", {0, 0}},        {BathToolKind::Shower, 0, 2, "Shower", {-25, 40}},
+        {BathToolKind::Towel, 0, 3, "Towel", {0, 0}},      {BathToolKind::Shampoo, 1, 1, "Shampoo", {-50, 55}},
+        {BathToolKind::Shower, 1, 2, "Shower", {-25, 40}}, {BathToolKind::Towel, 1, 3, "Towel", {0, 0}},
+        {BathToolKind::Comb, 2, 1, "Comb", {0, 0}},        {BathToolKind::Spray, 2, 2, "Spray", {0, 0}},
     };
     for (int tool = 1; tool <= kBathToolCount; ++tool) {
         SCOPED_TRACE(tool);
@@ -54,7 +54,7 @@ TEST(BathTools, TheFirstPageOnlyGoesOnAndTheLastOnlyBack) {
         uint8_t previous;
     };
     const Case cases[] = {
-        {0, kBathUsable, kBathDimmed}, {1, kBathUsable, kBathUsable}, {2, kBathDimmed, kBathUsable},
+        {0, kBathUsable, kBathDimmed}, {1, kBathUsable, kBathUsable},  {2, kBathDimmed, kBathUsable},
         {3, kBathDimmed, kBathDimmed}, {-1, kBathDimmed, kBathDimmed},
     };
     for (const Case& c : cases) {

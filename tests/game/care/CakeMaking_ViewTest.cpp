@@ -14,8 +14,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -273,8 +273,7 @@ TEST_F(CakeMaking_ViewTest, AHandOverStillFlyingWhenTheCountdownFailsServesNothi
     }
     EXPECT_EQ(onScreen, 1) << "one customer at the counter";
     h.advance(2.0f);
-    EXPECT_EQ(cake->getCustomer(cake->getCurrentCustomer())->getNumberOfRunningActions(), 0)
-        << "nobody else walks in";
+    EXPECT_EQ(cake->getCustomer(cake->getCurrentCustomer())->getNumberOfRunningActions(), 0) << "nobody else walks in";
     h.shot("/tmp/cake_after_late_hand_over.png");
 }
 

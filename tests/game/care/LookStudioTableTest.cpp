@@ -78,9 +78,8 @@ TEST(LookStudioTableTest, AnItemTapPutsOnTakesOffOrAsksForAVideo) {
         ItemTap action;
     };
     const std::vector<Case> cases{
-        {true, 2, 0, ItemTap::PutOn},       {true, 2, 3, ItemTap::PutOn},
-        {true, 3, 3, ItemTap::TakeOff},     {false, 5, 0, ItemTap::AskForVideo},
-        {false, 5, 5, ItemTap::AskForVideo},
+        {true, 2, 0, ItemTap::PutOn},        {true, 2, 3, ItemTap::PutOn},        {true, 3, 3, ItemTap::TakeOff},
+        {false, 5, 0, ItemTap::AskForVideo}, {false, 5, 5, ItemTap::AskForVideo},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(itemTapAction(c.free, c.item, c.worn), c.action) << c.item << " worn " << c.worn;

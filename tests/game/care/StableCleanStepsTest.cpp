@@ -26,9 +26,9 @@ TEST(StableCleanSteps, AnObjectIsUsableOnlyDuringItsOwnStep) {
         int end;
     };
     const Case cases[] = {
-        {StableObject::Garbage, 0, 6},      {StableObject::DirtyHay, 6, 13},  {StableObject::Spray, 13, 16},
-        {StableObject::WebDuster, 16, 19},  {StableObject::DustCleaner, 19, 27}, {StableObject::Brush, 27, 36},
-        {StableObject::Broom, 36, 39},      {StableObject::ForkShovel, 39, 40}, {StableObject::HayBundle, 40, 41},
+        {StableObject::Garbage, 0, 6},     {StableObject::DirtyHay, 6, 13},     {StableObject::Spray, 13, 16},
+        {StableObject::WebDuster, 16, 19}, {StableObject::DustCleaner, 19, 27}, {StableObject::Brush, 27, 36},
+        {StableObject::Broom, 36, 39},     {StableObject::ForkShovel, 39, 40},  {StableObject::HayBundle, 40, 41},
         {StableObject::Net, 41, 46},
     };
     for (const Case& c : cases) {
@@ -43,9 +43,9 @@ TEST(StableCleanSteps, AnObjectIsUsableOnlyDuringItsOwnStep) {
 }
 
 TEST(StableCleanSteps, AtEveryCountExactlyOneKindOfObjectCanBeLifted) {
-    const StableObject all[] = {StableObject::Garbage,    StableObject::DirtyHay, StableObject::Spray,
-                                StableObject::WebDuster,  StableObject::DustCleaner, StableObject::Brush,
-                                StableObject::Broom,      StableObject::ForkShovel, StableObject::HayBundle,
+    const StableObject all[] = {StableObject::Garbage,   StableObject::DirtyHay,    StableObject::Spray,
+                                StableObject::WebDuster, StableObject::DustCleaner, StableObject::Brush,
+                                StableObject::Broom,     StableObject::ForkShovel,  StableObject::HayBundle,
                                 StableObject::Net};
     for (int count = 0; count < kStableFinaleCount; ++count) {
         int usable = 0;
@@ -112,7 +112,7 @@ TEST(StableCleanSteps, ToolRestsAndTheirTapHints) {
         int rotation, tapDx, tapDy;
     };
     const Case cases[] = {
-        {kHintSpray, 1, 0, 70, 180, 0, -15},       {kHintWebDuster, 2, 15, 50, 270, -15, 0},
+        {kHintSpray, 1, 0, 70, 180, 0, -15},        {kHintWebDuster, 2, 15, 50, 270, -15, 0},
         {kHintDustCleaner, 3, 15, 50, 270, -15, 0}, {kHintBrush, 4, 50, 0, 270, -15, 0},
         {kHintBroom, 5, 5, -30, 90, -15, 0},        {kHintForkShovel, 6, 80, -90, 90, -15, 0},
         {kHintNet, 7, 15, 50, 90, -15, 0},          {kHintHayBundle, 0, 0, 30, 90, -15, 0},
@@ -148,7 +148,8 @@ TEST(StableFlyPath, EachDrawLandsInItsRange) {
     const float shift = 130.0f;
     for (uint32_t value : {0u, 1u, 507u, 508u, 420u, 421u, 0xffffffffu}) {
         for (int j = 1; j <= 5; ++j) {
-            const StableFlyPath path = stableFlyPath(j, [value] { return value; }, shift);
+            const StableFlyPath path = stableFlyPath(
+                j, [value] { return value; }, shift);
             SCOPED_TRACE(value);
             EXPECT_GE(path.start.x, -280.0f);
             EXPECT_LE(path.start.x, -180.0f);
@@ -173,7 +174,8 @@ TEST(StableFlyPath, EachDrawLandsInItsRange) {
 TEST(StableFlyPath, TakesItsSixDrawsInOrder) {
     std::vector<uint32_t> draws = {2147483648u, 10u, 3u, 20u, 4u, 30u};
     size_t next = 0;
-    const StableFlyPath path = stableFlyPath(2, [&] { return draws[next++]; }, 130.0f);
+    const StableFlyPath path = stableFlyPath(
+        2, [&] { return draws[next++]; }, 130.0f);
     EXPECT_EQ(next, 6u);
     EXPECT_FLOAT_EQ(path.start.x, -230.0f);
     EXPECT_FLOAT_EQ(path.start.y, 260.0f);

@@ -29,9 +29,9 @@ TEST(StableCleanZones, TouchingEdgesGoInAndOnePointOffDoesNot) {
         {{-9, 240, 60, 40}, false},    // one point to the right
         {{-200, 251, 140, 40}, true},  // bottom on the zone's top
         {{-200, 252, 140, 40}, false},
-        {{-150, 161, 70, 40}, true},   // top-right corner on the zone's bottom-left corner
+        {{-150, 161, 70, 40}, true},  // top-right corner on the zone's bottom-left corner
         {{-150, 160, 69, 40}, false},
-        {{-60, 210, 10, 10}, true},    // wholly inside
+        {{-60, 210, 10, 10}, true},  // wholly inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece.x);
@@ -49,10 +49,10 @@ TEST(StableCleanZones, TheSprayBandMustLieAcrossTheSpider) {
         bool hit;
     };
     const Case cases[] = {
-        {140, false},  // at the spider's middle (40 in)
-        {149, false},  {150, true},  // 50 in: the band's left end on the spider's left edge
-        {165, true},   {180, true},  // 80 in: the corner on the spider's right edge
-        {181, false},  {90, false},
+        {140, false},               // at the spider's middle (40 in)
+        {149, false}, {150, true},  // 50 in: the band's left end on the spider's left edge
+        {165, true},  {180, true},  // 80 in: the corner on the spider's right edge
+        {181, false}, {90, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprayLeft);
@@ -87,12 +87,10 @@ TEST(StableCleanZones, TheLoadedForkSweepsOnlyLeftAndEndsBelow120) {
         ForkSweep expected;
     };
     const Case cases[] = {
-        {620, 630, 630, ForkSweep::Nothing},  // exactly 10 left: not yet
-        {619.5f, 630, 630, ForkSweep::Step},
-        {700, 630, 630, ForkSweep::Nothing},  // right of the grab point
-        {400, 630, 120, ForkSweep::Step},     // still at 120: one more step
-        {100, 630, 119.5f, ForkSweep::End},
-        {700, 630, 110, ForkSweep::End},      // once below 120 any move ends it
+        {620, 630, 630, ForkSweep::Nothing},                                       // exactly 10 left: not yet
+        {619.5f, 630, 630, ForkSweep::Step}, {700, 630, 630, ForkSweep::Nothing},  // right of the grab point
+        {400, 630, 120, ForkSweep::Step},                                          // still at 120: one more step
+        {100, 630, 119.5f, ForkSweep::End},  {700, 630, 110, ForkSweep::End},      // once below 120 any move ends it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.touchX);

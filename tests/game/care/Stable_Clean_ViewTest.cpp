@@ -17,8 +17,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
@@ -34,7 +34,7 @@ using eng::test::mainLayer;
 
 using Stable = Stable_Clean_View;
 
-const std::array<std::string, 7> kPraise = {"amzing.mp3",  "Excellent.mp3",  "GOOD_JOB.mp3", "owsome.mp3",
+const std::array<std::string, 7> kPraise = {"amzing.mp3",  "Excellent.mp3", "GOOD_JOB.mp3", "owsome.mp3",
                                             "perfect.mp3", "Vary_Good.mp3", "Well_Done.mp3"};
 
 std::string name(const char* kind, int number) {
@@ -53,9 +53,7 @@ protected:
         which_level = 1;
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     Stable* enter() {
         h.run(Stable::createScene());
@@ -211,8 +209,7 @@ protected:
             for (int j = 1; j <= 5 && target == nullptr; ++j) {
                 eng::SkeletonAnimation* fly = skeleton(name("Fly", j));
                 const eng::Vec2 c = centre(fly->getBoundingBox());
-                if (fly->getParent() == stable && fly->getOpacity() == 255 && c.x > -60 && c.x < 1080 &&
-                    c.y < 740) {
+                if (fly->getParent() == stable && fly->getOpacity() == 255 && c.x > -60 && c.x < 1080 && c.y < 740) {
                     target = fly;
                 }
             }
@@ -333,9 +330,9 @@ TEST_F(StableCleanTest, TheWholeLevelFromTheMapToTheNextHouse) {
     move(eng::Vec2(500, grab.y));
     EXPECT_NEAR(at(Stable::kForkShovelName).x, 500.0f, 0.01f);
     EXPECT_TRUE(stable->Stable_Tool_Held);
-    const int shovelStops = static_cast<int>(std::count_if(
-        h.getAudio().getEvents().begin(), h.getAudio().getEvents().end(),
-        [](const eng::AudioEvent& e) { return e.type == eng::AudioEvent::Type::EffectStopped; }));
+    const int shovelStops = static_cast<int>(
+        std::count_if(h.getAudio().getEvents().begin(), h.getAudio().getEvents().end(),
+                      [](const eng::AudioEvent& e) { return e.type == eng::AudioEvent::Type::EffectStopped; }));
     move(eng::Vec2(560, grab.y));
     EXPECT_NEAR(at(Stable::kForkShovelName).x, 500.0f, 0.01f) << "the finger went right";
     EXPECT_GT(std::count_if(h.getAudio().getEvents().begin(), h.getAudio().getEvents().end(),
@@ -399,8 +396,8 @@ TEST_F(StableCleanTest, TheWholeLevelFromTheMapToTheNextHouse) {
 
 TEST_F(StableCleanTest, EverythingWaitsOffScreenAndTheDustbinGlidesInFirst) {
     enter();
-    for (const char* tool : {Stable::kDustbinName, Stable::kWebDusterName, Stable::kSprayName,
-                             Stable::kDustCleanerName, Stable::kBrushName, Stable::kBroomName}) {
+    for (const char* tool : {Stable::kDustbinName, Stable::kWebDusterName, Stable::kSprayName, Stable::kDustCleanerName,
+                             Stable::kBrushName, Stable::kBroomName}) {
         EXPECT_FLOAT_EQ(at(tool).x, -236.0f) << tool;
     }
     EXPECT_FLOAT_EQ(at(Stable::kTrolleyName).x, -230.0f);

@@ -16,11 +16,11 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/PixelCollision.h"
+#include "game/app/PopupButtonLayout.h"
 #include "game/app/setting_panel.h"
 #include "game/puzzles/Hidden_Object_Levels.h"
 #include "game/puzzles/Hidden_Object_Levelscreen.h"
 #include "game/screens/Level_Screen.h"
-#include "game/app/PopupButtonLayout.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -32,9 +32,7 @@ protected:
         i5Width = 130.0f;
         which_level = 6;
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     template <class T>
     T* front() const {

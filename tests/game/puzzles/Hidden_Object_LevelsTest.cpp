@@ -61,7 +61,7 @@ TEST(Hidden_Object_Levels, CountsAndTellingPositions) {
         int level, k;
         float x, y;
     } rows[] = {{1, 1, 856, 393}, {1, 40, 243, 278}, {1, 41, 236, 268}, {2, 1, 313, 635}, {2, 24, 872, 393},
-                {3, 1, 436, 379}, {3, 44, 845, 634}, {4, 1, 877, 479}, {4, 32, 883, 350}};
+                {3, 1, 436, 379}, {3, 44, 845, 634}, {4, 1, 877, 479},  {4, 32, 883, 350}};
     for (const auto& row : rows) {
         const HiddenObjectLook look = hiddenObjectLook(row.level, row.k);
         EXPECT_EQ(look.position.x, row.x) << row.level << "/" << row.k;

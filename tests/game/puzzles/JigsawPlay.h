@@ -64,8 +64,7 @@ public:
         }
         const eng::Vec2 from = eng::test::Harness::centreOnScreen(*m_puzzle->getThumbnail(thumbnail));
         h.press(from.x, from.y);
-        const eng::Vec2 finger =
-            m_puzzle->convertToWorldSpace(drop - eng::Vec2(0.0f, Jigsaw_Puzzle::kDragLift));
+        const eng::Vec2 finger = m_puzzle->convertToWorldSpace(drop - eng::Vec2(0.0f, Jigsaw_Puzzle::kDragLift));
         h.move((from.x + finger.x) / 2.0f, (from.y + finger.y) / 2.0f);
         h.move(finger.x, finger.y);
         h.release(finger.x, finger.y);

@@ -27,11 +27,10 @@ TEST(JigsawShuffle, TheForwardPassSwapsEachPlaceWithTheEntryItsIndexNames) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 2, 3, 4}},         // 0 never swaps
-        {{1, 1, 1}, {2, 3, 4, 1}},         // each place with its neighbour: the first entry walks to the end
-        {{3, 0, 1}, {4, 2, 1, 3}},         // the first with the last, the third with the fourth
-        {{2, 2, 0}, {3, 4, 1, 2}},
-        {{0, 3, 0}, {1, 2, 3, 4}},         // a draw that would leave the list: no swap
+        {{0, 0, 0}, {1, 2, 3, 4}},  // 0 never swaps
+        {{1, 1, 1}, {2, 3, 4, 1}},  // each place with its neighbour: the first entry walks to the end
+        {{3, 0, 1}, {4, 2, 1, 3}},  // the first with the last, the third with the fourth
+        {{2, 2, 0}, {3, 4, 1, 2}}, {{0, 3, 0}, {1, 2, 3, 4}},  // a draw that would leave the list: no swap
     };
     for (const Case& c : cases) {
         std::vector<int> list = oneTo(4);
@@ -97,7 +96,7 @@ TEST(JigsawBoard, AThumbnailSnapsWithinFiftyPointsInBothAxes) {
         bool snaps;
     };
     const Case cases[] = {
-        {{339, 317}, true},  {{389, 367}, true},  {{289, 267}, true},  {{389, 267}, true},
+        {{339, 317}, true},     {{389, 367}, true},    {{289, 267}, true},     {{389, 267}, true},
         {{389.5f, 317}, false}, {{339, 366.5f}, true}, {{339, 367.5f}, false}, {{280, 317}, false},
     };
     for (const Case& c : cases) {

@@ -43,9 +43,7 @@ protected:
         jigsaw_play::playGlobals(2, false);
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     static void openPictures(int upTo) {
         for (int picture = 1; picture <= upTo; ++picture) {

@@ -27,9 +27,7 @@ protected:
         jigsaw_play::playGlobals(2, false);
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     Jigsaw_Puzzle_Level_Screen* enter() {
         h.run(Jigsaw_Puzzle_Level_Screen::createScene());

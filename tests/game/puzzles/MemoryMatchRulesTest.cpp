@@ -84,8 +84,17 @@ TEST(MemoryLayout, CoversFlyInFromACornerOfTheGrid) {
         int corner;
         int slot;
     };
-    for (const Case& c : {Case{10, 1, 1}, {10, 2, 5}, {10, 3, 16}, {10, 4, 20}, {2, 2, 2}, {2, 3, 3}, {6, 3, 9},
-                          {6, 4, 12}, {8, 2, 4}, {8, 3, 13}, {10, 0, 1}}) {
+    for (const Case& c : {Case{10, 1, 1},
+                          {10, 2, 5},
+                          {10, 3, 16},
+                          {10, 4, 20},
+                          {2, 2, 2},
+                          {2, 3, 3},
+                          {6, 3, 9},
+                          {6, 4, 12},
+                          {8, 2, 4},
+                          {8, 3, 13},
+                          {10, 0, 1}}) {
         EXPECT_EQ(memoryEntrySlot(c.corner, memoryLayout(c.pairs)), c.slot) << c.pairs << " pairs, corner " << c.corner;
     }
 }

@@ -20,8 +20,8 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/storage/Settings.h"
@@ -84,9 +84,7 @@ protected:
     static bool stored(const std::string& key) { return eng::Settings::getInstance().getBool(key, false); }
     static int storedCoins() { return eng::Settings::getInstance().getInt("Total_Coin", 0); }
     setting_panel* panel() const { return setting_Memory_Match; }
-    std::string clock() const {
-        return h.findByName<eng::Label>(setting_panel::kTimerLabelName)->getString();
-    }
+    std::string clock() const { return h.findByName<eng::Label>(setting_panel::kTimerLabelName)->getString(); }
 
     // --- the child's finger: a layer point shown on the squeezed screen ---
     void tapCard(int card) {
@@ -223,8 +221,8 @@ TEST_F(MemoryMatchTest, TheBoardIsDealtAndShownBeforePlay) {
     ASSERT_EQ(deck().cards(), 20);
     for (int card = 1; card <= 20; ++card) {
         EXPECT_EQ(picture(card)->getTag(), deck().pairOf(card));
-        EXPECT_TRUE(eng::test::showsImage(picture(card), "MM_Card_Object_" + std::to_string(deck().pictureOf(card)) +
-                                                             ".png"));
+        EXPECT_TRUE(
+            eng::test::showsImage(picture(card), "MM_Card_Object_" + std::to_string(deck().pictureOf(card)) + ".png"));
         EXPECT_EQ(plate(card)->getPosition(), slotOf(card));
     }
     EXPECT_EQ(h.findByName(MM::kDarkPlateName)->getScaleX(), 1.0f);

@@ -16,9 +16,9 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/PixelCollision.h"
+#include "game/app/PopupButtonLayout.h"
 #include "game/app/setting_panel.h"
 #include "game/puzzles/STD_LevelScreen.h"
-#include "game/app/PopupButtonLayout.h"
 #include "tests/game/support/FirstRunStore.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
@@ -35,9 +35,7 @@ protected:
         which_level = 11;
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     spot_the_difference* game() const { return mainLayer<spot_the_difference>(h.getScene()); }
     STD_LevelScreen* levels() const { return mainLayer<STD_LevelScreen>(h.getScene()); }

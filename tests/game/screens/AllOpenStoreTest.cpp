@@ -26,9 +26,7 @@ protected:
         isIphon5 = true;
         i5Width = 130.0f;
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     eng::test::Harness h;
 };

@@ -43,8 +43,8 @@ protected:
     }
 
     Stored stored() {
-        return {settings().getInt("PreviousDay"), settings().getInt("PreviousMonth"),
-                settings().getInt("PreviousYear"), settings().getInt("RewardDayNumber")};
+        return {settings().getInt("PreviousDay"), settings().getInt("PreviousMonth"), settings().getInt("PreviousYear"),
+                settings().getInt("RewardDayNumber")};
     }
 
     eng::MenuItem* dayButton(int day) const { return h.findByName<eng::MenuItem>("DailyDay" + std::to_string(day)); }

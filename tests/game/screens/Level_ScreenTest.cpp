@@ -42,9 +42,7 @@ protected:
         // A fresh installation: houses 1 and 15 open.
         game_test::writeFirstRunDefaults();
     }
-    void TearDown() override {
-        PixelCollision::destroyInstance();
-    }
+    void TearDown() override { PixelCollision::destroyInstance(); }
 
     Level_Screen* enter() {
         h.run(Level_Screen::createScene());
@@ -199,10 +197,10 @@ TEST_F(Level_ScreenTest, DraggingStopsAtTheWorldsLimits) {
         eng::Vec2 limit;  // the world position the drag ends at, on the clamped axis
         bool acrossAxis;
     };
-    for (const Case& c : {Case{"far left", {1000, 400}, {20, 400}, {-1305, 0}, true},
-                          Case{"far right", {20, 400}, {1000, 400}, {10, 0}, true},
-                          Case{"up", {500, 60}, {500, 740}, {0, -130}, false},
-                          Case{"down", {500, 740}, {500, 60}, {0, -638}, false}}) {
+    for (const Case& c :
+         {Case{"far left", {1000, 400}, {20, 400}, {-1305, 0}, true},
+          Case{"far right", {20, 400}, {1000, 400}, {10, 0}, true}, Case{"up", {500, 60}, {500, 740}, {0, -130}, false},
+          Case{"down", {500, 740}, {500, 60}, {0, -638}, false}}) {
         Level_Screen* map = enterOpen();
         EXPECT_EQ(map->getWorld()->getPosition(), eng::Vec2(0, 0)) << "every entry starts at the origin";
         for (int pass = 0; pass < 3; ++pass) {

@@ -50,8 +50,8 @@ protected:
 
     int hostCalls(const std::string& method) const {
         const auto calls = h.getHostCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const eng::HostCall& c) { return c.methodName == method; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const eng::HostCall& c) { return c.methodName == method; }));
     }
     int taps() { return h.getAudio().countPlays("tap button.mp3"); }
 

@@ -23,8 +23,8 @@ TEST(SpinWheelSectors, StopAnglesFromThePlayedSpins) {
 }
 
 TEST(SpinWheelSectors, EveryDifferenceFallsInExactlyOneSector) {
-    const int edges[][3] = {{0, 45, 100},    {46, 90, 80},    {91, 135, 60},   {136, 180, 50},
-                            {181, 225, 40},  {226, 270, 30},  {271, 315, 20},  {316, 359, 10}};
+    const int edges[][3] = {{0, 45, 100},   {46, 90, 80},   {91, 135, 60},  {136, 180, 50},
+                            {181, 225, 40}, {226, 270, 30}, {271, 315, 20}, {316, 359, 10}};
     for (const auto& edge : edges) {
         EXPECT_EQ(spinSectorFor(edge[0]).coins, edge[2]) << edge[0];
         EXPECT_EQ(spinSectorFor(edge[1]).coins, edge[2]) << edge[1];

@@ -41,8 +41,8 @@ protected:
     int taps() { return h.getAudio().countPlays("tap button.mp3"); }
     int hostCalls(const std::string& method) const {
         const auto calls = h.getHostCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const eng::HostCall& c) { return c.methodName == method; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const eng::HostCall& c) { return c.methodName == method; }));
     }
 
     void show() {
@@ -204,8 +204,8 @@ TEST_F(SpinWheelTest, StoredCoinsOutsideTheirRangeAreClampedBeforeThePayment) {
         int stored;
         int paid;
     };
-    for (const Case& c : {Case{2147483647, kMaxStoredCoins}, Case{kMaxStoredCoins - 5, kMaxStoredCoins},
-                          Case{-2147483647 - 1, 40}}) {
+    for (const Case& c :
+         {Case{2147483647, kMaxStoredCoins}, Case{kMaxStoredCoins - 5, kMaxStoredCoins}, Case{-2147483647 - 1, 40}}) {
         eng::Settings::getInstance().setInt("Total_Coin", c.stored);
         spinTo(3600);
         h.advance(7.5f);

@@ -60,8 +60,8 @@ TEST_F(Splash_ScreenTest, TheLogoFadesInHoldsAndFadesOut) {
         int tolerance;
     };
     const Sample samples[] = {
-        {0.0f, 0, 0}, {1.0f, 128, 3}, {2.0f, 255, 0}, {3.0f, 255, 0},
-        {4.0f, 255, 0}, {5.0f, 128, 3}, {6.0f, 0, 0}, {6.1f, 0, 0},
+        {0.0f, 0, 0},   {1.0f, 128, 3}, {2.0f, 255, 0}, {3.0f, 255, 0},
+        {4.0f, 255, 0}, {5.0f, 128, 3}, {6.0f, 0, 0},   {6.1f, 0, 0},
     };
     float now = 0.0f;
     for (const Sample& sample : samples) {

@@ -15,6 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "game/app/Globals.h"
 #include "game/app/MiniGameTiles.h"
+#include "game/app/setting_panel.h"
 #include "game/arcade/CarParkingView.h"
 #include "game/arcade/Flappy_Pony.h"
 #include "game/arcade/Jump_View.h"
@@ -26,7 +27,6 @@
 #include "game/puzzles/Memory_Match.h"
 #include "game/screens/Level_Screen.h"
 #include "game/screens/minigame_levelscreen.h"
-#include "game/app/setting_panel.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MainLayer.h"
 

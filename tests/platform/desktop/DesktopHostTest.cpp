@@ -59,10 +59,11 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Yes_AD_Show = false;
-        desktop::DesktopHost::install([this] { ++quits; }, [this](const std::string& question, const std::string&) {
-            questions.push_back(question);
-            return answer;
-        });
+        desktop::DesktopHost::install([this] { ++quits; },
+                                      [this](const std::string& question, const std::string&) {
+                                          questions.push_back(question);
+                                          return answer;
+                                      });
     }
     void TearDown() override {
         desktop::DesktopHost::uninstall();
@@ -76,9 +77,8 @@ protected:
     }
     int countLog(const std::string& text) const {
         const auto lines = h.getLog();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     eng::test::Harness h;
@@ -163,12 +163,18 @@ TEST_F(DesktopHostTest, HeadlessTheNativeExitDialogIsLoggedAndAnsweredNo) {
 TEST_F(DesktopHostTest, EveryAdRequestIsLoggedOnceTheStorePageOpensAndUnknownCallsAreReported) {
     using Request = void (*)();
     const Request requests[] = {
-        &AdNetworkBridge::Show_Banner_Bottom,         &AdNetworkBridge::Hide_Banner,
-        &AdNetworkBridge::Show_InterstitialAD,        &AdNetworkBridge::Show_BoxAD_Landscape_Right,
-        &AdNetworkBridge::Hide_BoxAD,                 &AdNetworkBridge::Show_Banner_Top,
-        &AdNetworkBridge::Show_MoreGames,             &AdNetworkBridge::Show_BoxAD_Landscape_Left,
-        &AdNetworkBridge::Show_BoxAD_portrait_Top,    &AdNetworkBridge::Show_BoxAD_portrait_Center,
-        &AdNetworkBridge::Show_BoxAD_portrait_Bottom, &AdNetworkBridge::Coppa_Active,
+        &AdNetworkBridge::Show_Banner_Bottom,
+        &AdNetworkBridge::Hide_Banner,
+        &AdNetworkBridge::Show_InterstitialAD,
+        &AdNetworkBridge::Show_BoxAD_Landscape_Right,
+        &AdNetworkBridge::Hide_BoxAD,
+        &AdNetworkBridge::Show_Banner_Top,
+        &AdNetworkBridge::Show_MoreGames,
+        &AdNetworkBridge::Show_BoxAD_Landscape_Left,
+        &AdNetworkBridge::Show_BoxAD_portrait_Top,
+        &AdNetworkBridge::Show_BoxAD_portrait_Center,
+        &AdNetworkBridge::Show_BoxAD_portrait_Bottom,
+        &AdNetworkBridge::Coppa_Active,
         &AdNetworkBridge::Show_native_ads,
     };
     for (const Request request : requests) {

@@ -13,8 +13,7 @@ std::optional<desktop::RunnerOptions> parse(std::vector<const char*> args, std::
 
 TEST(RunnerOptions, ReadsEveryOption) {
     std::string error;
-    const auto options =
-        parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--script", "play.txt"}, error);
+    const auto options = parse({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--script", "play.txt"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->dataDir, "/tmp/d");

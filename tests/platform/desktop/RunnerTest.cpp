@@ -112,7 +112,8 @@ TEST_F(RunnerTest, AScriptPlaysItsInputOnTheVirtualClockAndEndsWithStatusZero) {
                                "tap 512 384\n"
                                "press 10 20\nmove 30 40\nrelease 50 60\n"
                                "back\n"
-                               "shot " + (m_folder / "frame.png").string() + "\n");
+                               "shot " +
+                                   (m_folder / "frame.png").string() + "\n");
     std::vector<std::string> heard;
     EXPECT_EQ(run(options, heard), desktop::Runner::kExitOk);
     // Frame 1 starts the scene; the wait runs 30 frames; each input is dispatched at the start of the next frame.
