@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -231,8 +232,8 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    // What the cache itself holds: each frame once per name it has, each page once per frame on it (the texture
-    // cache's own reference on top).
+    // What the caches themselves hold: each frame once per name it has, each page once per frame on it, and the
+    // texture cache's own references on top.
     std::unordered_map<const SpriteFrame*, unsigned> namesOfFrame;
     for (const auto& [name, frame] : m_frames) {
         ++namesOfFrame[frame.get()];
@@ -241,10 +242,11 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (const auto& [frame, names] : namesOfFrame) {
         ++framesOnPage[frame->getTexture()];
     }
+    std::unordered_map<const Texture2D*, unsigned> textureCacheHolds = TextureCache::getInstance()->ownReferences();
     auto unused = [&](const SpriteFrame* frame) {
         const Texture2D* page = frame->getTexture();
         return frame->getReferenceCount() <= namesOfFrame[frame] &&
-               (page == nullptr || page->getReferenceCount() <= framesOnPage[page] + 1);
+               (page == nullptr || page->getReferenceCount() <= framesOnPage[page] + textureCacheHolds[page]);
     };
     std::vector<std::string> files;
     for (const auto& [file, names] : m_framesOfFile) {

@@ -189,6 +189,15 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     m_textures.erase(key);
 }
 
+std::unordered_map<const Texture2D*, unsigned> TextureCache::ownReferences() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unordered_map<const Texture2D*, unsigned> references;
+    for (const auto& [key, texture] : m_textures) {
+        ++references[texture.get()];
+    }
+    return references;
+}
+
 void TextureCache::removeUnusedTextures() {
     std::lock_guard<std::mutex> lock(m_mutex);
     // A texture shared by several keys (the placeholder) counts one reference per key.

@@ -57,6 +57,9 @@ public:
     void removeTextureForKey(const std::string& key);
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
+    // How many references the cache itself holds on each texture it has: one per key (a preloaded picture is known
+    // by its bare name and by the path it was found at).
+    std::unordered_map<const Texture2D*, unsigned> ownReferences() const;
     void removeAllTextures();
 
     // The checker itself, for anything else that needs to show a missing image.

@@ -57,6 +57,9 @@ RECT = re.compile(r"^\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}$")
 PAIR = re.compile(r"^\{(-?\d+),(-?\d+)\}$")
 
 
+# Skeletons that have no atlas of their own: the pony's fitted rigs are worn with a numbered pony's pictures.
+WORN_WITH = {f"Character_Anim_{fit}": "Character_Anim_1" for fit in ("Customer", "Stable", "Face")}
+
 class Checker:
     def __init__(self, root):
         self.root = root
@@ -223,7 +226,7 @@ class Checker:
         for slot_name in attachments:
             if slot_name not in slots:
                 self.fault(name, f"skin attaches to unknown slot {slot_name}")
-        regions = self.read_spine_atlas(base)
+        regions = self.read_spine_atlas(WORN_WITH.get(base, base))
         if regions is not None:
             for slot_name, entries in sorted(attachments.items()):
                 for att_name, att in sorted(entries.items()):
