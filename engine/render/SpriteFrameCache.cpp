@@ -11,7 +11,6 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/TextureCache.h"
 
 namespace eng {
 
