@@ -42,7 +42,7 @@ T* create(Args&&... args) {
         return object;
     }
     object->release();
-    return nullptr;
+    return nullptr;  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the release above deleted it
 }
 
 }  // namespace eng
