@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/app/PerPlayReset.h"
+
 // The values below are those of a fresh process; resetGameGlobals at the end gives them again.
 
 bool isIphon5 = false;
@@ -90,17 +92,9 @@ void resetGameGlobals() {
     Character_Selection = 1;
     isSound = 1;
     sound_effect = false;
-    total_life = 4;
-    Minigame_Timer = 120;
-    Hidden_Object_Minigame_Timer = 120;
-    which_jigsaw_open = 1;
+    resetPerPlayGlobals(StoryStep::Reset);
     which_level = 0;
     Yes_Open_MiniGame = false;
-    which_level_start = 0;
-    Hidden_Object_Level = 0;
-    Hidden_Object_Minigame_Open = 0;
-    View_Sequence = 0;
-    UsE_Tag = 0;
     how_open = 0;
     Resume_Value = false;
     std::fill(std::begin(Tool_Selected_Maintain), std::end(Tool_Selected_Maintain), 0);
