@@ -173,12 +173,12 @@ TEST_P(ChildWinsTest, AChildWinsNineOutOfTenLevels) {
             lost.push_back(seed);
         }
     }
-    std::string seeds;
+    std::ostringstream seeds;
     for (unsigned seed : lost) {
-        seeds += " " + std::to_string(seed);
+        seeds << ' ' << seed;
     }
     // Nine in ten: one loss in ten seeds, none in fewer.
-    EXPECT_LE(static_cast<int>(lost.size()), count / 10) << "lost with the seeds" << seeds;
+    EXPECT_LE(static_cast<int>(lost.size()), count / 10) << "lost with the seeds" << seeds.str();
 }
 
 std::string seedGroupName(const ::testing::TestParamInfo<std::tuple<Game, int>>& info) {
