@@ -22,9 +22,20 @@ namespace {
 // Game-thread time a frame may spend uploading decoded pictures while a scene change waits for them.
 constexpr double kUploadBudgetMs = 8.0;
 
+#if defined(__GLIBC__)
+// Pictures are decoded into buffers of megabytes, on worker threads, and freed on the game thread once uploaded.
+// Left to itself glibc raises its mmap threshold to the largest buffer freed so far, so later pictures come from
+// the heaps, and the worker threads' heaps never give their top back: a tour of the scenes held over 100 MB that
+// nothing used. A fixed threshold maps every buffer of this size or more on its own and unmaps it when freed.
+constexpr int kOwnMappingFromBytes = 256 * 1024;
+#endif
+
 }  // namespace
 
 std::unique_ptr<Platform> Platform::open(const Options& options) {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+#endif
     Window::Options windowOptions;
     windowOptions.headless = options.headless;
     windowOptions.gl = options.gl;

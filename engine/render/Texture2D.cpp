@@ -72,7 +72,7 @@ Texture2D* Texture2D::createEmpty(int widthPx, int heightPx) {
 }
 
 Texture2D* Texture2D::createDecoding(int widthPx, int heightPx, const std::string& path,
-                                     std::future<std::optional<Image>> pixels) {
+                                     std::future<std::optional<Image>> pixels, std::function<void()> decodeNow) {
     if (widthPx <= 0 || heightPx <= 0 || !pixels.valid()) {
         return nullptr;
     }
@@ -82,6 +82,7 @@ Texture2D* Texture2D::createDecoding(int widthPx, int heightPx, const std::strin
     texture->m_height = heightPx;
     texture->m_path = path;
     texture->m_decoding = std::move(pixels);
+    texture->m_decodeNow = std::move(decodeNow);
     texture->m_counted = true;
     ++s_liveCount;
     s_liveBytes += texture->getBytes();
@@ -95,6 +96,11 @@ bool Texture2D::isDecoded() const {
 void Texture2D::finishDecoding() {
     if (!m_decoding.valid()) {
         return;
+    }
+    if (m_decodeNow) {
+        std::function<void()> decodeNow = std::move(m_decodeNow);
+        m_decodeNow = nullptr;
+        decodeNow();
     }
     std::optional<Image> image = m_decoding.get();
     if (!image || image->getWidth() != m_width || image->getHeight() != m_height) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,9 +35,10 @@ public:
     // A texture of a known size whose pixels are still being decoded elsewhere (TextureCache's workers): it has its
     // size at once and its GL texture from finishDecoding(), which the cache calls within its per-frame budget and
     // which drawing the texture (getName) calls first if it has not happened yet. Pixels of another size, or none,
-    // give the missing-image checker at this size.
+    // give the missing-image checker at this size. `decodeNow`, when given, is called on the game thread before
+    // waiting for the pixels: it decodes them there if no worker has taken them yet.
     static Texture2D* createDecoding(int widthPx, int heightPx, const std::string& path,
-                                     std::future<std::optional<Image>> pixels);
+                                     std::future<std::optional<Image>> pixels, std::function<void()> decodeNow = {});
     // The largest width or height in pixels a texture may have on this GPU.
     static int getMaxSizePx();
 
@@ -96,6 +98,7 @@ private:
     std::string m_path;
     std::vector<uint8_t> m_pixelCopy;
     std::future<std::optional<Image>> m_decoding;
+    std::function<void()> m_decodeNow;
 };
 
 }  // namespace eng

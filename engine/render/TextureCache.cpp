@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_thread.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <utility>
 
@@ -23,6 +25,8 @@ namespace {
 std::unique_ptr<TextureCache> s_instance;
 
 constexpr int kPlaceholderSize = 64;
+// Decoded pictures held ahead of their upload: one 2048 x 2048 page, or a few smaller pictures decoding at once.
+constexpr size_t kDecodeAheadBytes = 16u * 1024u * 1024u;
 
 std::optional<Image> decodeAs(const std::vector<uint8_t>& fileBytes, bool premultipliedFile) {
     std::optional<Image> image = ImageCodec::decode(fileBytes);
@@ -33,6 +37,22 @@ std::optional<Image> decodeAs(const std::vector<uint8_t>& fileBytes, bool premul
 }
 
 }  // namespace
+
+// One file's decode, run once by whichever comes first: a worker, or the game thread drawing the texture early.
+struct TextureCache::DecodeJob {
+    std::vector<uint8_t> fileBytes;
+    bool premultipliedFile = false;
+    std::promise<std::optional<Image>> pixels;
+    std::atomic<bool> taken{false};
+
+    void run() {
+        if (taken.exchange(true)) {
+            return;
+        }
+        pixels.set_value(decodeAs(fileBytes, premultipliedFile));
+        fileBytes = {};
+    }
+};
 
 TextureCache* TextureCache::getInstance() {
     if (!s_instance) {
@@ -118,24 +138,46 @@ Texture2D* TextureCache::startDecoding(const std::string& path, std::vector<uint
         // SDL keeps an error buffer per thread that only its own threads free by themselves.
         m_workers = std::make_unique<WorkerPool>(WorkerPool::defaultThreadCount(), [] { SDL_TLSCleanup(); });
     }
-    auto decoded = std::make_shared<std::promise<std::optional<Image>>>();
-    Texture2D* texture = Texture2D::createDecoding(header->width, header->height, path, decoded->get_future());
+    auto job = std::make_shared<DecodeJob>();
+    job->fileBytes = std::move(fileBytes);
+    job->premultipliedFile = premultipliedFile;
+    Texture2D* texture =
+        Texture2D::createDecoding(header->width, header->height, path, job->pixels.get_future(), [job] { job->run(); });
     if (texture == nullptr) {
         return nullptr;
     }
-    m_workers->post([decoded, bytes = std::move(fileBytes), premultipliedFile] {
-        decoded->set_value(decodeAs(bytes, premultipliedFile));
-    });
-    m_decoding.emplace_back(texture);
+    m_decoding.push_back({texture, job, texture->getBytes(), false});
+    postDecodes(kDecodeAheadBytes);
     return texture;
+}
+
+void TextureCache::postDecodes(size_t aheadBytes) {
+    size_t ahead = 0;
+    for (Decoding& decoding : m_decoding) {
+        if (!decoding.texture->isDecoding()) {
+            // Drawn before its turn, and so decoded and uploaded already.
+            continue;
+        }
+        if (!decoding.posted) {
+            if (ahead > 0 && ahead + decoding.bytes > aheadBytes) {
+                return;
+            }
+            decoding.posted = true;
+            m_workers->post([job = decoding.job] { job->run(); });
+        }
+        ahead += decoding.bytes;
+    }
 }
 
 bool TextureCache::uploadDecoded(double budgetMs) {
     const bool waitForAll = budgetMs <= 0.0;
+    if (waitForAll) {
+        postDecodes(SIZE_MAX);
+    }
     const auto start = std::chrono::steady_clock::now();
     size_t done = 0;
     for (; done < m_decoding.size(); ++done) {
-        Texture2D* texture = m_decoding[done].get();
+        Texture2D* texture = m_decoding[done].texture.get();
         if (texture->isDecoding() && !waitForAll) {
             const double spent =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -146,6 +188,9 @@ bool TextureCache::uploadDecoded(double budgetMs) {
         texture->finishDecoding();
     }
     m_decoding.erase(m_decoding.begin(), m_decoding.begin() + static_cast<std::ptrdiff_t>(done));
+    if (!m_decoding.empty()) {
+        postDecodes(kDecodeAheadBytes);
+    }
     return m_decoding.empty();
 }
 

@@ -23,8 +23,10 @@ class WorkerPool;
 // texture of that size whose pixels a worker decodes (see Texture2D::createDecoding); uploadDecoded() uploads
 // finished ones on the game thread, each frame a little (Platform). The director holds a scene change back until the
 // next scene's textures are up (Director::setSceneChangeGate, installed by Platform), so the old scene keeps drawing
-// meanwhile; a decoding texture drawn before that waits for its pixels, so every caller sees a whole texture. The
-// workers only decode the bytes they are handed: nothing GL, nothing of the cache's maps.
+// meanwhile; a decoding texture drawn before that waits for its pixels (decoding them itself if no worker has taken
+// them yet), so every caller sees a whole texture. Workers are handed files only while the pictures decoded and not
+// yet uploaded stay within a few megabytes, so a scene change does not hold the next scene's pictures twice, decoded
+// and uploaded. The workers only decode the bytes they are handed: nothing GL, nothing of the cache's maps.
 class TextureCache final {
 public:
     static TextureCache* getInstance();
@@ -72,14 +74,26 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
 private:
+    struct DecodeJob;
+    // A texture whose pixels are decoding or wait for a worker, oldest first; `posted` once a worker has it.
+    struct Decoding {
+        RefPtr<Texture2D> texture;
+        std::shared_ptr<DecodeJob> job;
+        size_t bytes = 0;
+        bool posted = false;
+    };
+
     // Takes the bytes only when it starts a decode; nothing when the header gives no usable size.
     Texture2D* startDecoding(const std::string& path, std::vector<uint8_t>& fileBytes, bool premultipliedFile);
+    // Hands waiting decodes to the workers while the pictures decoded and not yet uploaded stay within
+    // `aheadBytes` (one at least).
+    void postDecodes(size_t aheadBytes);
 
     // Guards the key map, which a loader on another thread may query; textures themselves are the game thread's.
     mutable std::mutex m_mutex;
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     RefPtr<Texture2D> m_placeholder;
-    std::vector<RefPtr<Texture2D>> m_decoding;
+    std::vector<Decoding> m_decoding;
     // Last, so it is joined first: queued decodes finish before the textures waiting for them go.
     std::unique_ptr<WorkerPool> m_workers;
 };

@@ -144,6 +144,25 @@ TEST_F(TextureDecodeTest, UploadsWithinABudgetUntilNoneIsLeft) {
     EXPECT_EQ(TextureCache::getInstance()->getDecodingCount(), 0u);
 }
 
+// Workers take a page as large as the decode-ahead allowance one at a time; a later one drawn before its turn
+// decodes on the spot, and the others still come up.
+TEST_F(TextureDecodeTest, PagesBeyondTheDecodeAheadShowWhenDrawnBeforeTheirTurn) {
+    const Pixel colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    std::vector<Texture2D*> pages;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "page" + std::to_string(i) + ".png";
+        writePng(name, solidImage(2048, 2048, colours[i]));
+        pages.push_back(TextureCache::getInstance()->addImage(name));
+    }
+    EXPECT_TRUE(near(drawn(pages[2]), {0, 0, 255, 255}));
+    while (!TextureCache::getInstance()->uploadDecoded(1.0)) {
+    }
+    for (int i = 0; i < 2; ++i) {
+        scene().removeAllChildren();
+        EXPECT_TRUE(near(drawn(pages[i]), colours[i])) << i;
+    }
+}
+
 TEST_F(TextureDecodeTest, ABrokenBodyBehindAGoodHeaderShowsTheCheckerAtTheHeadersSize) {
     writePng("broken.png", solidImage(40, 24, {0, 255, 0, 255}));
     std::vector<uint8_t> bytes = bytesOf(pathFor("broken.png"));

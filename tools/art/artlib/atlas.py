@@ -1,4 +1,6 @@
-"""Atlas pages: packing pictures into power-of-two pages and writing the two index formats the engine reads.
+"""Atlas pages: packing pictures into power-of-two pages, cut to the rows and columns they fill, and writing the two
+index formats the engine reads. Pages are never mipmapped nor repeated, so any size serves; a page's memory is its
+size, so the clear rest of a power-of-two page is not kept.
 
 - Sprite-frame atlas (`frames_plist`): a `.plist` beside its page, frame names equal to the single pictures' file
   names, so a scene can use a frame or the file alike.
@@ -105,6 +107,7 @@ def pack(base_name, pictures, max_size=2048):
         page_index = len(pages) + 1
         file_name = f"{base_name}.png" if page_index == 1 else f"{base_name}_{page_index}.png"
         placed, remaining, width, height = _fill_page(remaining, max_size)
+        width, height = _filled_size(placed, width, height)
         surface = new_surface(width, height)
         ctx = cairo.Context(surface)
         frames = []
@@ -115,6 +118,14 @@ def pack(base_name, pictures, max_size=2048):
         frames.sort(key=lambda f: f.name)
         pages.append(Page(file_name, width, height, frames, surface))
     return pages
+
+
+def _filled_size(placed, width, height):
+    """The page cut to its pictures and their padding, in whole multiples of 4 pixels."""
+    def cut(end, size):
+        return min(size, -(-(end + PADDING // 2) // 4) * 4)
+    return (cut(max(x + picture.get_width() for (_, picture), (x, _) in placed), width),
+            cut(max(y + picture.get_height() for (_, picture), (_, y) in placed), height))
 
 
 def _fill_page(items, max_size):
