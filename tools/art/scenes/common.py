@@ -29,7 +29,7 @@ def transparent_bg():
     """The dimming backdrop that catches touches; big enough to cover the squeezed screen at its smallest use
     (scale 2 across and down on the spin wheel: 640 x 384 -> 1280 x 768)."""
     surface, ctx = shapes.canvas(640, 384)
-    ctx.set_source_rgba(0.16, 0.08, 0.2, 0.55)
+    ctx.set_source_rgba(0.0, 0.0, 0.0, 0.55)
     ctx.paint()
     return surface
 
