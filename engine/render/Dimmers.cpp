@@ -107,7 +107,9 @@ private:
         if (command.kind == CommandKind::Triangles) {
             const TriangleRun& run = m_queue.getRun(command.index);
             Vertex* vertices = m_queue.getVertices() + run.firstVertex;
-            const auto scale = [factor](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * factor)); };
+            const auto scale = [factor](uint8_t channel) {
+                return static_cast<uint8_t>(std::lround(channel * factor));
+            };
             for (uint32_t i = 0; i < run.vertexCount; ++i) {
                 Color4B& color = vertices[i].color;
                 color.r = scale(color.r);

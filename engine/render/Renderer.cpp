@@ -409,7 +409,8 @@ void Renderer::darkenInsteadOfDimmers(RenderQueue& queue, size_t listIndex) {
     dimmed.box = target.scissors.empty() ? target.viewport : target.scissors.back();
     const float factor = eng::darkenInsteadOfDimmers(queue, listIndex, dimmed);
     // What was cleared is darkened as a dimmer darkens it: its rgb, and what is left transparent.
-    const Color4F darker(cleared.r * factor, cleared.g * factor, cleared.b * factor, 1.0f - (1.0f - cleared.a) * factor);
+    const Color4F darker(cleared.r * factor, cleared.g * factor, cleared.b * factor,
+                         1.0f - (1.0f - cleared.a) * factor);
     if (!(darker == cleared)) {
         clearTarget(darker);
     }

@@ -57,8 +57,8 @@ public:
 
     // The file it was loaded from, as resolved; empty for made-up textures.
     const std::string& getPath() const { return m_path; }
-    // The one colour, as the texture holds it, of every pixel of a texture made from pixels that are all alike; nothing for
-    // any other texture, a render target's included.
+    // The one colour, as the texture holds it, of every pixel of a texture made from pixels that are all alike;
+    // nothing for any other texture, a render target's included.
     const std::optional<Color4B>& getFlatColor() const { return m_flatColor; }
     // True for the checker that stands in for a missing image.
     bool isPlaceholder() const { return m_placeholder; }
