@@ -74,7 +74,23 @@ RenderQueue::TriangleRun* RenderQueue::lastRunTaking(const DrawState& state, flo
     TriangleRun& run = m_runs[list.back().index];
     const bool atTheEnd = run.firstVertex + run.vertexCount == m_vertexCount &&
                           run.firstIndex + run.indexCount == m_indexCount;
-    return atTheEnd && !run.projection && run.state == state ? &run : nullptr;
+    return atTheEnd && !run.projection && !run.dimmer && run.state == state ? &run : nullptr;
+}
+
+void RenderQueue::addDimmer(const DrawState& state, float globalZOrder, const Quad& quad) {
+    const auto firstVertex = static_cast<uint32_t>(m_vertexCount);
+    currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
+    m_runs.push_back({state, std::nullopt, firstVertex, 4, static_cast<uint32_t>(m_indexCount), 6, true});
+    m_hasDimmer = true;
+    Vertex* vertices = growVertices(4);
+    vertices[0] = quad.topLeft;
+    vertices[1] = quad.bottomLeft;
+    vertices[2] = quad.topRight;
+    vertices[3] = quad.bottomRight;
+    uint16_t* indices = growIndices(6);
+    for (uint16_t corner : {0, 1, 2, 2, 1, 3}) {
+        *indices++ = corner;
+    }
 }
 
 Vertex* RenderQueue::growVertices(size_t count) {
@@ -141,6 +157,7 @@ void RenderQueue::clear() {
     m_indexCount = 0;
     m_callbacks.clear();
     m_groups.clear();
+    m_hasDimmer = false;
 }
 
 }  // namespace eng

@@ -39,6 +39,7 @@ public:
         uint32_t vertexCount;
         uint32_t firstIndex;
         uint32_t indexCount;
+        bool dimmer = false;  // one quad of flat black over its target: see Renderer::addDimmer
     };
     struct Group {
         GroupKind kind = GroupKind::Target;
@@ -57,6 +58,8 @@ public:
                       const uint16_t* indices, size_t indexCount, const Mat4* projection);
     // Quads that follow a run of the same state and z in the same list go on at its end, as one command.
     void addQuads(const DrawState& state, float globalZOrder, const Quad* quads, size_t count);
+    // One quad as a run of its own, which nothing joins.
+    void addDimmer(const DrawState& state, float globalZOrder, const Quad& quad);
     void addCallback(float globalZOrder, std::function<void()> callback);
     void openGroup(const Group& group, float globalZOrder);
     // False when the innermost open group is not of that kind (nothing is closed then).
@@ -66,12 +69,14 @@ public:
     GroupKind getInnermostOpenKind() const { return m_groups[m_open.back()].kind; }
 
     bool isEmpty() const;
+    bool hasDimmer() const { return m_hasDimmer; }
     // Keeps the memory for the next render.
     void clear();
 
     std::vector<Command>& getList(size_t index) { return m_lists[index]; }
     const TriangleRun& getRun(uint32_t index) const { return m_runs[index]; }
     const Vertex* getVertices() const { return m_vertices.data(); }
+    Vertex* getVertices() { return m_vertices.data(); }
     const uint16_t* getIndices() const { return m_indices.data(); }
     const Group& getGroup(uint32_t index) const { return m_groups[index]; }
     const std::function<void()>& getCallback(uint32_t index) const { return m_callbacks[index]; }
@@ -94,6 +99,7 @@ private:
     size_t m_indexCount = 0;
     std::vector<std::function<void()>> m_callbacks;
     std::vector<Group> m_groups;
+    bool m_hasDimmer = false;
 };
 
 }  // namespace eng

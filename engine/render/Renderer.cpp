@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ContentScale.h"
+#include "engine/render/Dimmers.h"
 #include "engine/render/FillArea.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -103,6 +104,10 @@ void Renderer::addTriangles(const DrawState& state, float globalZOrder, const Ve
     }
 }
 
+void Renderer::addDimmer(const DrawState& state, float globalZOrder, const Quad& quad) {
+    collecting().addDimmer(state, globalZOrder, quad);
+}
+
 void Renderer::addCommand(const CustomCommand& command) {
     if (command.func) {
         collecting().addCallback(command.getGlobalZOrder(), command.func);
@@ -188,6 +193,7 @@ void Renderer::render() {
     const Mat4 outerProjection = m_currentProjection;
     m_currentProjection = m_targets.back().projection;
     Device::invalidateCache();
+    darkenInsteadOfDimmers(*queue, 0);
     execute(*queue, 0);
     flushBatch();
     m_currentProjection = outerProjection;
@@ -294,6 +300,7 @@ void Renderer::execute(RenderQueue& queue, size_t listIndex) {
             }
             case RenderQueue::CommandKind::Callback:
                 flushBatch();
+                m_targets.back().clearedTo.reset();
                 queue.getCallback(command.index)();
                 Device::invalidateCache();
                 break;
@@ -333,6 +340,7 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
             if (group.clearColor) {
                 clearTarget(*group.clearColor);
             }
+            darkenInsteadOfDimmers(queue, group.list);
             execute(queue, group.list);
             flushBatch();
             m_targets.pop_back();
@@ -385,6 +393,29 @@ void Renderer::executeGroup(RenderQueue& queue, const RenderQueue::Group& group)
     }
 }
 
+void Renderer::darkenInsteadOfDimmers(RenderQueue& queue, size_t listIndex) {
+    TargetState& target = m_targets.back();
+    if (!queue.hasDimmer() || !target.clearedTo) {
+        return;
+    }
+    std::vector<RenderQueue::Command>& list = queue.getList(listIndex);
+    if (!std::is_sorted(list.begin(), list.end(), byGlobalZ)) {
+        std::stable_sort(list.begin(), list.end(), byGlobalZ);
+    }
+    const Color4F cleared = *target.clearedTo;
+    DimmedTarget dimmed;
+    dimmed.projection = target.projection;
+    dimmed.viewport = target.viewport;
+    dimmed.box = target.scissors.empty() ? target.viewport : target.scissors.back();
+    const float factor = eng::darkenInsteadOfDimmers(queue, listIndex, dimmed);
+    // What was cleared is darkened as a dimmer darkens it: its rgb, and what is left transparent.
+    const Color4F darker(cleared.r * factor, cleared.g * factor, cleared.b * factor,
+                         1.0f - (1.0f - cleared.a) * factor);
+    if (!(darker == cleared)) {
+        clearTarget(darker);
+    }
+}
+
 void Renderer::applyScissor() {
     const TargetState& target = m_targets.back();
     if (target.scissors.empty()) {
@@ -397,7 +428,8 @@ void Renderer::applyScissor() {
 }
 
 void Renderer::clearTarget(const Color4F& color) {
-    const TargetState& target = m_targets.back();
+    TargetState& target = m_targets.back();
+    target.clearedTo = color;
     if (target.scissors.empty()) {
         Device::clear(color.r, color.g, color.b, color.a);
         m_pixelsClearedTotal += static_cast<double>(target.viewport[2]) * target.viewport[3];
@@ -429,6 +461,7 @@ void Renderer::flushBatch() {
         Device::bindTexture(batch.state.texture != nullptr ? batch.state.texture->getName() : 0);
         Device::setBlend(static_cast<uint32_t>(batch.state.blend.src), static_cast<uint32_t>(batch.state.blend.dst));
         Device::drawTriangles(batch.vertexData(), batch.vertexCount(), batch.indexData(), batch.indexCount());
+        m_targets.back().clearedTo.reset();
         ++m_drawCallsTotal;
         if (m_countingFill) {
             m_pixelsFilledTotal += filledPixels(batch, projection);

@@ -50,6 +50,10 @@ public:
     // (a perspective view for a page flip, say). `projection` maps points to clip space.
     void addTriangles(const DrawState& state, float globalZOrder, const Vertex* vertices, size_t vertexCount,
                       const uint16_t* indices, size_t indexCount, const Mat4& projection);
+    // A quad of one flat black over the whole of its target, as Sprite::setDimsWhatIsBelow marks it: drawn as addQuad
+    // draws it, unless the renderer darkens what lies below it instead (engine/render/Dimmers.h), to the same pixels
+    // and without filling them again.
+    void addDimmer(const DrawState& state, float globalZOrder, const Quad& quad);
     void addCommand(const CustomCommand& command);
     void addCallback(float globalZOrder, std::function<void()> callback);
 
@@ -130,6 +134,8 @@ private:
         std::array<int, 4> viewport{0, 0, 0, 0};
         Mat4 projection;
         std::vector<std::array<int, 4>> scissors;
+        // The colour it was cleared to, while nothing has been drawn into it since.
+        std::optional<Color4F> clearedTo;
     };
     struct Batch;
 
@@ -137,6 +143,8 @@ private:
     void closeGroup(RenderQueue::GroupKind kind, const char* what);
     void execute(RenderQueue& queue, size_t listIndex);
     void executeGroup(RenderQueue& queue, const RenderQueue::Group& group);
+    // Before a list that draws into the current target just after its clear: leaves out the dimmers it can.
+    void darkenInsteadOfDimmers(RenderQueue& queue, size_t listIndex);
     void flushBatch();
     double filledPixels(const Batch& batch, const Mat4& projection);
     void applyScissor();

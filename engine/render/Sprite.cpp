@@ -304,7 +304,12 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
         vertices[i]->y = m_worldCorners[i].y;
         vertices[i]->color = tint;
     }
-    renderer.addQuad(DrawState{m_texture.get(), getGLProgramState(), getBlendFunc()}, getGlobalZOrder(), quad);
+    const DrawState state{m_texture.get(), getGLProgramState(), getBlendFunc()};
+    if (m_dimsWhatIsBelow) {
+        renderer.addDimmer(state, getGlobalZOrder(), quad);
+        return;
+    }
+    renderer.addQuad(state, getGlobalZOrder(), quad);
 }
 
 }  // namespace eng

@@ -60,6 +60,12 @@ public:
     // The four corners in the sprite's own space (points) with their texture coordinates; colours are white.
     const Quad& getLocalQuad() const { return m_quad; }
 
+    // Marks a dimmer: a picture of one flat black (of any alpha) over the whole of its target, which darkens whatever
+    // was drawn there before it. The renderer may then darken what is below instead of drawing it, to the same
+    // pixels; whenever it cannot, the sprite is drawn as any other. Size, visibility and touches are not affected.
+    void setDimsWhatIsBelow(bool dims) { m_dimsWhatIsBelow = dims; }
+    bool dimsWhatIsBelow() const { return m_dimsWhatIsBelow; }
+
     // Draws nothing where nothing would show: on the screen, a quad wholly outside the design space; anywhere, a
     // quad of displayed opacity 0 under a blend that then adds nothing.
     void draw(Renderer& renderer, const Mat4& transform, uint32_t flags) override;
@@ -80,6 +86,7 @@ private:
     Size m_untrimmedSize;
     bool m_flippedX = false;
     bool m_flippedY = false;
+    bool m_dimsWhatIsBelow = false;
     Quad m_quad;
     // The quad's corners in design space (top left, bottom left, top right, bottom right) and their box, for the
     // visit transform of that version.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/ContentScale.h"
@@ -17,6 +18,15 @@ namespace {
 // Counted from a successful init to the destructor.
 size_t s_liveCount = 0;
 size_t s_liveBytes = 0;
+
+std::optional<Color4B> flatColorOf(const uint8_t* rgba, size_t pixelCount) {
+    for (size_t i = 1; i < pixelCount; ++i) {
+        if (std::memcmp(rgba, rgba + i * 4, 4) != 0) {
+            return std::nullopt;
+        }
+    }
+    return Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
 
 }  // namespace
 
@@ -109,6 +119,7 @@ void Texture2D::finishDecoding() {
     }
     m_fileIsPremultiplied = image->isPremultiplied();
     image->premultiply();
+    m_flatColor = flatColorOf(image->getPixels().data(), static_cast<size_t>(m_width) * m_height);
     if (!upload(image->getPixels().data())) {
         log("Texture2D: GL refused a %dx%d texture for %s", m_width, m_height, m_path.c_str());
     }
@@ -131,6 +142,9 @@ bool Texture2D::init(int widthPx, int heightPx, const uint8_t* rgbaTopDown, bool
     m_path = path;
     if (path.empty() && rgbaTopDown != nullptr) {
         m_pixelCopy.assign(rgbaTopDown, rgbaTopDown + static_cast<size_t>(widthPx) * heightPx * 4);
+    }
+    if (rgbaTopDown != nullptr) {
+        m_flatColor = flatColorOf(rgbaTopDown, static_cast<size_t>(widthPx) * heightPx);
     }
     if (!upload(rgbaTopDown)) {
         log("Texture2D: GL refused a %dx%d texture%s%s", widthPx, heightPx, path.empty() ? "" : " for ", path.c_str());

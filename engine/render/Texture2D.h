@@ -59,6 +59,9 @@ public:
 
     // The file it was loaded from, as resolved; empty for made-up textures.
     const std::string& getPath() const { return m_path; }
+    // The one colour, as the texture holds it, of every pixel of a texture made from pixels that are all alike;
+    // nothing for any other texture, a render target's included.
+    const std::optional<Color4B>& getFlatColor() const { return m_flatColor; }
     // True for the checker that stands in for a missing image.
     bool isPlaceholder() const { return m_placeholder; }
 
@@ -97,6 +100,7 @@ private:
     bool m_counted = false;
     std::string m_path;
     std::vector<uint8_t> m_pixelCopy;
+    std::optional<Color4B> m_flatColor;
     std::future<std::optional<Image>> m_decoding;
     std::function<void()> m_decodeNow;
 };

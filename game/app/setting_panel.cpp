@@ -22,6 +22,7 @@
 #include "game/app/Globals.h"
 #include "game/app/More_Game.h"
 #include "game/app/PanelHud.h"
+#include "game/app/ScreenDimmer.h"
 #include "game/app/SettingFanLayout.h"
 #include "game/app/SoundAction.h"
 
@@ -253,7 +254,9 @@ void setting_panel::buildExitPopup() {
         return button;
     };
     // Big enough to cover the screen, so the activity below gets no touch while the popup shows.
-    addButton("Transparent_Bg.png", kScreenCentre, kExitBackgroundTag)->setScale(5.0f);
+    eng::Button* backdrop = addButton("Transparent_Bg.png", kScreenCentre, kExitBackgroundTag);
+    backdrop->setScale(5.0f);
+    markAsScreenDimmer(*backdrop);
     addButton("UP_ExitYes.png", eng::Vec2(812, 544), kExitYesTag);
     addButton("UP_ExitNo.png", eng::Vec2(812, 384), kExitNoTag);
     addButton("UP_MoreGamesButon.png", eng::Vec2(30512, 224), kExitMoreGamesTag)->setVisible(false);

@@ -19,6 +19,7 @@
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelPopupRules.h"
+#include "game/app/ScreenDimmer.h"
 #include "game/app/SoundAction.h"
 #include "game/app/StoredKeys.h"
 #include "game/app/UnlockBannerText.h"
@@ -82,6 +83,7 @@ void setting_panel::buildLevelPopup() {
     eng::MenuItemImage* dim = eng::MenuItemImage::create("Transparent_Bg.png", "Transparent_Bg.png");
     dim->setName(kDimName);
     dim->setScale(kDimScale);
+    markAsScreenDimmer(*dim);
     m_popup.dimMenu = eng::Menu::createWithItem(dim);
     m_popup.dimMenu->setPosition(kDimRest);
     addChild(m_popup.dimMenu);

@@ -65,6 +65,7 @@ void Power_Purchase_Screen::buildContent() {
     eng::Sprite* backdrop = eng::Sprite::create("Transparent_Bg.png");
     backdrop->setPosition(win.width / 2.0f, win.height / 2.0f);
     backdrop->setScale(5.0f * sx, 5.0f * sy);
+    backdrop->setDimsWhatIsBelow(true);
     m_root->addChild(backdrop);
 
     eng::Sprite* panel = eng::Sprite::create("Power_Popup_Bg.png");

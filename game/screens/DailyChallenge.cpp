@@ -16,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/Globals.h"
+#include "game/app/ScreenDimmer.h"
 #include "game/app/StoredKeys.h"
 #include "game/screens/DailyRewardRules.h"
 
@@ -127,6 +128,7 @@ void DailyChallenge::DisplayPopup(int day) {
     eng::MenuItemImage* blocker =
         eng::MenuItemImage::create("Transparent_Bg.png", "Transparent_Bg.png", [this](eng::MenuItem*) { BGAction(); });
     blocker->setScale(5.0f, 2.0f);
+    markAsScreenDimmer(*blocker);
     m_blockerItem = blocker;
     m_touchBlocker = eng::Menu::create(blocker);
     m_touchBlocker->setName("DailyTouchBlocker");

@@ -15,6 +15,7 @@
 #include "game/app/BridgeClass.h"
 #include "game/app/GameSound.h"
 #include "game/app/Globals.h"
+#include "game/app/ScreenDimmer.h"
 #include "game/app/StoredKeys.h"
 #include "game/screens/SpinWheelSectors.h"
 
@@ -116,6 +117,7 @@ void SpinWheel::buildBackdrop() {
     m_backdrop = eng::Button::create("Transparent_Bg.png", "Transparent_Bg.png");
     m_backdrop->setName("SpinBackdrop");
     m_backdrop->setScale(2.0f, 2.0f);
+    markAsScreenDimmer(*m_backdrop);
     m_backdrop->addTouchEventListener([](eng::Ref*, eng::Widget::TouchEventType) {});
     m_backdrop->setVisible(false);
     group->addChild(m_backdrop);

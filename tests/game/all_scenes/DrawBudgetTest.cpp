@@ -24,10 +24,8 @@ struct Budget {
     double fillScreens = kFillBudget;
 };
 
-// Scenes not named here are held to the budget itself. Above it still: the popups' full-screen dimmer at rest on the
-// home screen, the spin wheel's over the login reward's panel (which dims the screen once for both).
+// Scenes not named here are held to the budget itself.
 const std::map<std::string, Budget> kBudgets = {
-    {"Home", {kDrawCallBudget, 4.7}},
     {"MiniGameTile9", {30, kFillBudget}},
 };
 

@@ -27,9 +27,10 @@ BUTTONS = {
 
 def transparent_bg():
     """The dimming backdrop that catches touches; big enough to cover the squeezed screen at its smallest use
-    (scale 2 across and down on the spin wheel: 640 x 384 -> 1280 x 768)."""
+    (scale 2 across and down on the spin wheel: 640 x 384 -> 1280 x 768). Flat black, so that the renderer can
+    darken what is below it instead of drawing it."""
     surface, ctx = shapes.canvas(640, 384)
-    ctx.set_source_rgba(0.16, 0.08, 0.2, 0.55)
+    ctx.set_source_rgba(0.0, 0.0, 0.0, 0.55)
     ctx.paint()
     return surface
 
