@@ -1,8 +1,6 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
@@ -238,10 +236,7 @@ const Mat4& Node::getNodeToParentTransform() const {
     float c = 1.0f;
     float s = 0.0f;
     if (m_rotation != 0.0f) {
-        // Clockwise on a y-up screen is a negative mathematical angle.
-        const double radians = -static_cast<double>(m_rotation) * std::numbers::pi / 180.0;
-        c = static_cast<float>(std::cos(radians));
-        s = static_cast<float>(std::sin(radians));
+        Mat4::turnSinCos(m_rotation, s, c);
     }
     Mat4 t;
     t.m[0] = c * m_scaleX;
