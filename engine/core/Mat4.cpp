@@ -17,16 +17,27 @@ Mat4 Mat4::createTranslation(float x, float y, float z) {
 }
 
 void Mat4::turnSinCos(float degreesClockwise, float& sine, float& cosine) {
-    // Brought into -45..45 degrees by whole quarter turns, which only swap and negate the two: the float sine and
-    // cosine then need no range reduction of their own, and a quarter turn comes out exact.
-    const float degrees = std::fmod(degreesClockwise, 360.0f);
-    const float quarters = std::isnan(degrees) ? 0.0f : std::nearbyint(degrees / 90.0f);
+    // Below 2^23 degrees a float angle less its nearest whole number of quarter turns is exact; only larger ones
+    // (and infinities, which give NaN as a sine would) need the remainder of a full turn first.
+    constexpr float kExactBelow = 8388608.0f;
+    float degrees = degreesClockwise;
+    if (!(std::abs(degrees) < kExactBelow)) degrees = std::fmod(degrees, 360.0f);
+    if (std::isnan(degrees)) {
+        sine = degrees;
+        cosine = degrees;
+        return;
+    }
+    // Brought into -45..45 degrees by whole quarter turns, which only swap and negate the two: a quarter turn comes
+    // out exact, and what is left is small enough for the Taylor series to the tenth power to be within a float's
+    // rounding (the first term left out is below 2e-9), with no call and no range reduction of its own.
+    const int quarters = static_cast<int>(degrees * (1.0f / 90.0f) + (degrees < 0.0f ? -0.5f : 0.5f));
     // Clockwise on a y-up screen is a negative mathematical angle.
-    const float radians = (degrees - quarters * 90.0f) * -(std::numbers::pi_v<float> / 180.0f);
-    const float s = std::sin(radians);
-    const float c = std::cos(radians);
+    const float x = (degrees - static_cast<float>(quarters) * 90.0f) * -(std::numbers::pi_v<float> / 180.0f);
+    const float z = x * x;
+    const float s = x + x * z * (-1.0f / 6 + z * (1.0f / 120 + z * (-1.0f / 5040 + z * (1.0f / 362880))));
+    const float c = 1.0f + z * (-1.0f / 2 + z * (1.0f / 24 + z * (-1.0f / 720 + z * (1.0f / 40320 + z * (-1.0f / 3628800)))));
     // Each quarter turn clockwise takes (sine, cosine) to (-cosine, sine).
-    switch ((static_cast<int>(quarters) % 4 + 4) % 4) {
+    switch (quarters & 3) {
         case 0:
             sine = s;
             cosine = c;
