@@ -213,10 +213,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
-}
-
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
     m_visitContentSizeDirty = true;
@@ -238,14 +234,14 @@ const Mat4& Node::getNodeToParentTransform() const {
     if (m_rotation != 0.0f) {
         Mat4::turnSinCos(m_rotation, s, c);
     }
-    Mat4 t;
-    t.m[0] = c * m_scaleX;
-    t.m[1] = s * m_scaleX;
-    t.m[4] = -s * m_scaleY;
-    t.m[5] = c * m_scaleY;
-    t.m[12] = t.m[0] * -anchor.x + t.m[4] * -anchor.y + pivot.x;
-    t.m[13] = t.m[1] * -anchor.x + t.m[5] * -anchor.y + pivot.y;
-    m_transform = t;
+    // Only these six entries ever differ from the identity.
+    float* t = m_transform.m;
+    t[0] = c * m_scaleX;
+    t[1] = s * m_scaleX;
+    t[4] = -s * m_scaleY;
+    t[5] = c * m_scaleY;
+    t[12] = t[0] * -anchor.x + t[4] * -anchor.y + pivot.x;
+    t[13] = t[1] * -anchor.x + t[5] * -anchor.y + pivot.y;
     m_transformDirty = false;
     return m_transform;
 }

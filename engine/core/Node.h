@@ -85,7 +85,9 @@ public:
     // Normalised 0..1 within the content size; (0.5, 0.5) by default.
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
-    Vec2 getAnchorPointInPoints() const;
+    Vec2 getAnchorPointInPoints() const {
+        return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+    }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return m_contentSize; }
     // On: the position names the bottom-left corner; the anchor still centres scaling and rotation.
