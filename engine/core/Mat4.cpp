@@ -35,7 +35,8 @@ void Mat4::turnSinCos(float degreesClockwise, float& sine, float& cosine) {
     const float x = (degrees - static_cast<float>(quarters) * 90.0f) * -(std::numbers::pi_v<float> / 180.0f);
     const float z = x * x;
     const float s = x + x * z * (-1.0f / 6 + z * (1.0f / 120 + z * (-1.0f / 5040 + z * (1.0f / 362880))));
-    const float c = 1.0f + z * (-1.0f / 2 + z * (1.0f / 24 + z * (-1.0f / 720 + z * (1.0f / 40320 + z * (-1.0f / 3628800)))));
+    const float c = 1.0f +
+                    z * (-1.0f / 2 + z * (1.0f / 24 + z * (-1.0f / 720 + z * (1.0f / 40320 + z * (-1.0f / 3628800)))));
     // Each quarter turn clockwise takes (sine, cosine) to (-cosine, sine).
     switch (quarters & 3) {
         case 0:

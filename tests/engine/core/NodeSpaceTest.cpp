@@ -130,9 +130,9 @@ TEST_F(NodeSpace, QuarterTurnsAreExactAndOtherTurnsWithinAFloatsRounding) {
         float cosine;
     };
     // Clockwise on screen is a negative mathematical angle; large and negative angles wrap.
-    const Quarter quarters[] = {{0, 0, 1},      {90, -1, 0},    {180, 0, -1},        {270, 1, 0},
-                                {-90, 1, 0},    {450, -1, 0},   {-540, 0, -1},       {36000, 0, 1},
-                                {8388810, -1, 0}, {std::ldexp(360.0f, 80), 0, 1}};
+    const Quarter quarters[] = {
+        {0, 0, 1},    {90, -1, 0},   {180, 0, -1},  {270, 1, 0},      {-90, 1, 0},
+        {450, -1, 0}, {-540, 0, -1}, {36000, 0, 1}, {8388810, -1, 0}, {std::ldexp(360.0f, 80), 0, 1}};
     for (const Quarter& q : quarters) {
         SCOPED_TRACE(q.degrees);
         float sine = 9.0f;
