@@ -52,7 +52,11 @@ void ActionManager::dropEntry(size_t elementIndex, size_t entryIndex, bool callS
     action->m_originalTarget = nullptr;
     // The stop hook may run game code that adds or removes actions: the entry is already gone.
     if (callStop && started && action->getTarget() != nullptr) action->stop();
-    action->release();
+    if (m_updating) {
+        m_releaseAfterUpdate.push_back(action);
+    } else {
+        action->release();
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -125,6 +129,7 @@ void ActionManager::beginFrame() {
 }
 
 void ActionManager::update(float dt) {
+    m_updating = true;
     const size_t elementCount = m_elements.size();
     for (size_t i = 0; i < elementCount; ++i) {
         if (m_elements[i].live == 0) continue;
@@ -136,7 +141,6 @@ void ActionManager::update(float dt) {
             Entry& entry = m_elements[i].entries[j];
             Action* action = entry.action;
             if (action == nullptr || entry.addedInFrame == m_frame) continue;
-            RefPtr<Action> actionAlive(action);
             if (!entry.started) {
                 entry.started = true;
                 action->startWithTarget(target);
@@ -145,6 +149,10 @@ void ActionManager::update(float dt) {
             if (m_elements[i].entries[j].action == action && action->isDone()) dropEntry(i, j, true);
         }
     }
+    m_updating = false;
+    // Anything these releases drop in turn is released at once.
+    for (Action* action : m_releaseAfterUpdate) action->release();
+    m_releaseAfterUpdate.clear();
 }
 
 void ActionManager::endFrame() {

@@ -56,8 +56,12 @@ private:
 
     std::vector<Element> m_elements;
     std::unordered_map<const Node*, size_t> m_index;
+    // Actions dropped while update() steps them are released once it is done, so one that stops itself (or is
+    // stopped by what it calls) lives until its step returns without each step taking a reference.
+    std::vector<Action*> m_releaseAfterUpdate;
     uint64_t m_frame = 1;
     bool m_inFrame = false;
+    bool m_updating = false;
     bool m_needsCompaction = false;
 };
 

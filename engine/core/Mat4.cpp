@@ -8,8 +8,6 @@ namespace eng {
 
 const Mat4 Mat4::IDENTITY{};
 
-Mat4::Mat4() : m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
-
 Mat4 Mat4::createTranslation(float x, float y, float z) {
     Mat4 r;
     r.m[12] = x;
@@ -18,11 +16,52 @@ Mat4 Mat4::createTranslation(float x, float y, float z) {
     return r;
 }
 
-Mat4 Mat4::createRotationZ(float degreesClockwise) {
+void Mat4::turnSinCos(float degreesClockwise, float& sine, float& cosine) {
+    // Below 2^23 degrees a float angle less its nearest whole number of quarter turns is exact; only larger ones
+    // (and infinities, which give NaN as a sine would) need the remainder of a full turn first.
+    constexpr float kExactBelow = 8388608.0f;
+    float degrees = degreesClockwise;
+    if (!(std::abs(degrees) < kExactBelow)) degrees = std::fmod(degrees, 360.0f);
+    if (std::isnan(degrees)) {
+        sine = degrees;
+        cosine = degrees;
+        return;
+    }
+    // Brought into -45..45 degrees by whole quarter turns, which only swap and negate the two: a quarter turn comes
+    // out exact, and what is left is small enough for the Taylor series to the tenth power to be within a float's
+    // rounding (the first term left out is below 2e-9), with no call and no range reduction of its own.
+    const int quarters = static_cast<int>(degrees * (1.0f / 90.0f) + (degrees < 0.0f ? -0.5f : 0.5f));
     // Clockwise on a y-up screen is a negative mathematical angle.
-    const double radians = -static_cast<double>(degreesClockwise) * std::numbers::pi / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float s = static_cast<float>(std::sin(radians));
+    const float x = (degrees - static_cast<float>(quarters) * 90.0f) * -(std::numbers::pi_v<float> / 180.0f);
+    const float z = x * x;
+    const float s = x + x * z * (-1.0f / 6 + z * (1.0f / 120 + z * (-1.0f / 5040 + z * (1.0f / 362880))));
+    const float c = 1.0f +
+                    z * (-1.0f / 2 + z * (1.0f / 24 + z * (-1.0f / 720 + z * (1.0f / 40320 + z * (-1.0f / 3628800)))));
+    // Each quarter turn clockwise takes (sine, cosine) to (-cosine, sine).
+    switch (quarters & 3) {
+        case 0:
+            sine = s;
+            cosine = c;
+            break;
+        case 1:
+            sine = -c;
+            cosine = s;
+            break;
+        case 2:
+            sine = -s;
+            cosine = -c;
+            break;
+        default:
+            sine = c;
+            cosine = -s;
+            break;
+    }
+}
+
+Mat4 Mat4::createRotationZ(float degreesClockwise) {
+    float s = 0.0f;
+    float c = 1.0f;
+    turnSinCos(degreesClockwise, s, c);
     Mat4 r;
     r.m[0] = c;
     r.m[1] = s;
@@ -60,24 +99,6 @@ Mat4 Mat4::operator*(const Mat4& rhs) const {
         }
     }
     return r;
-}
-
-void Mat4::multiplyAffine2D(const Mat4& lhs, const Mat4& affine, Mat4& out) {
-    const float* l = lhs.m;
-    const float* a = affine.m;
-    for (int row = 0; row < 4; ++row) {
-        out.m[row] = l[row] * a[0] + l[4 + row] * a[1];
-        out.m[4 + row] = l[row] * a[4] + l[4 + row] * a[5];
-        out.m[8 + row] = l[8 + row];
-        out.m[12 + row] = l[row] * a[12] + l[4 + row] * a[13] + l[12 + row];
-    }
-}
-
-bool Mat4::operator==(const Mat4& rhs) const {
-    for (int i = 0; i < 16; ++i) {
-        if (m[i] != rhs.m[i]) return false;
-    }
-    return true;
 }
 
 void Mat4::translate(float x, float y, float z) {
@@ -146,14 +167,6 @@ Mat4 Mat4::getInversed() const {
     if (det == 0.0) return r;
     for (int i = 0; i < 16; ++i) r.m[i] = static_cast<float>(inv[i] / det);
     return r;
-}
-
-Vec2 Mat4::transformPoint(const Vec2& p) const {
-    const float w = m[3] * p.x + m[7] * p.y + m[15];
-    const float x = m[0] * p.x + m[4] * p.y + m[12];
-    const float y = m[1] * p.x + m[5] * p.y + m[13];
-    if (w != 0.0f && w != 1.0f) return {x / w, y / w};
-    return {x, y};
 }
 
 Rect Mat4::transformRect(const Rect& r) const {

@@ -1,8 +1,6 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/core/Action.h"
 #include "engine/core/ActionManager.h"
@@ -215,10 +213,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
-}
-
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
     m_visitContentSizeDirty = true;
@@ -238,19 +232,16 @@ const Mat4& Node::getNodeToParentTransform() const {
     float c = 1.0f;
     float s = 0.0f;
     if (m_rotation != 0.0f) {
-        // Clockwise on a y-up screen is a negative mathematical angle.
-        const double radians = -static_cast<double>(m_rotation) * std::numbers::pi / 180.0;
-        c = static_cast<float>(std::cos(radians));
-        s = static_cast<float>(std::sin(radians));
+        Mat4::turnSinCos(m_rotation, s, c);
     }
-    Mat4 t;
-    t.m[0] = c * m_scaleX;
-    t.m[1] = s * m_scaleX;
-    t.m[4] = -s * m_scaleY;
-    t.m[5] = c * m_scaleY;
-    t.m[12] = t.m[0] * -anchor.x + t.m[4] * -anchor.y + pivot.x;
-    t.m[13] = t.m[1] * -anchor.x + t.m[5] * -anchor.y + pivot.y;
-    m_transform = t;
+    // Only these six entries ever differ from the identity.
+    float* t = m_transform.m;
+    t[0] = c * m_scaleX;
+    t[1] = s * m_scaleX;
+    t[4] = -s * m_scaleY;
+    t[5] = c * m_scaleY;
+    t[12] = t[0] * -anchor.x + t[4] * -anchor.y + pivot.x;
+    t[13] = t[1] * -anchor.x + t[5] * -anchor.y + pivot.y;
     m_transformDirty = false;
     return m_transform;
 }

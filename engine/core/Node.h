@@ -85,7 +85,9 @@ public:
     // Normalised 0..1 within the content size; (0.5, 0.5) by default.
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
-    Vec2 getAnchorPointInPoints() const;
+    Vec2 getAnchorPointInPoints() const {
+        return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+    }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return m_contentSize; }
     // On: the position names the bottom-left corner; the anchor still centres scaling and rotation.
@@ -189,6 +191,21 @@ private:
     void detachChild(size_t index, bool cleanup);
     void markTransformDirty();
 
+    // What every frame's action step and visit read comes first, so that a node costs as few cache lines as it
+    // can: the flags, the tree, the geometry, the look; the two transforms after them, and the identity last.
+    bool m_running = false;
+    bool m_transitionFinished = false;
+    bool m_visible = true;
+    bool m_ignoreAnchorPointForPosition = false;
+    mutable bool m_transformDirty = true;
+    bool m_visitTransformDirty = true;
+    bool m_visitTransformStale = true;
+    bool m_visitTransformFromParent = false;
+    bool m_visitContentSizeDirty = true;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
+    uint8_t m_opacity = 255;
+    Color3B m_color = Color3B::WHITE;
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
     int m_localZOrder = 0;
@@ -200,29 +217,15 @@ private:
     float m_rotation = 0.0f;
     Vec2 m_anchorPoint{0.5f, 0.5f};
     Size m_contentSize;
-    bool m_ignoreAnchorPointForPosition = false;
-    mutable Mat4 m_transform;
-    mutable bool m_transformDirty = true;
-    bool m_visitTransformDirty = true;
-    // The transform of the last visit, kept for the next one.
-    Mat4 m_visitTransform;
-    bool m_visitTransformStale = true;
-    bool m_visitTransformFromParent = false;
     uint32_t m_visitTransformVersion = 0;
     uint32_t m_parentVersionSeen = 0;
-    bool m_visitContentSizeDirty = true;
 
-    bool m_visible = true;
-    uint8_t m_opacity = 255;
-    Color3B m_color = Color3B::WHITE;
-    bool m_cascadeOpacity = false;
-    bool m_cascadeColor = false;
+    // The transform of the last visit, kept for the next one.
+    Mat4 m_visitTransform;
+    mutable Mat4 m_transform;
 
     int m_tag = -1;
     std::string m_name;
-
-    bool m_running = false;
-    bool m_transitionFinished = false;
 };
 
 }  // namespace eng

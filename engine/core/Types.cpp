@@ -18,12 +18,4 @@ bool Rect::containsPoint(const Vec2& p) const {
     return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
 }
 
-bool Rect::intersectsRect(const Rect& other) const {
-    if (size.width <= 0.0f || size.height <= 0.0f || other.size.width <= 0.0f || other.size.height <= 0.0f) {
-        return false;
-    }
-    return getMaxX() >= other.getMinX() && other.getMaxX() >= getMinX() && getMaxY() >= other.getMinY() &&
-           other.getMaxY() >= getMinY();
-}
-
 }  // namespace eng

@@ -79,7 +79,14 @@ struct Rect {
 
     // Edges count as inside; a rectangle of zero (or negative) width or height contains nothing.
     bool containsPoint(const Vec2& p) const;
-    bool intersectsRect(const Rect& other) const;
+    // Inline: every sprite on the screen is tested against it each frame.
+    constexpr bool intersectsRect(const Rect& other) const {
+        if (size.width <= 0.0f || size.height <= 0.0f || other.size.width <= 0.0f || other.size.height <= 0.0f) {
+            return false;
+        }
+        return getMaxX() >= other.getMinX() && other.getMaxX() >= getMinX() && getMaxY() >= other.getMinY() &&
+               other.getMaxY() >= getMinY();
+    }
     constexpr bool operator==(const Rect& o) const = default;
 
     static const Rect ZERO;

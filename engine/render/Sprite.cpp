@@ -269,9 +269,26 @@ void Sprite::draw(Renderer& renderer, const Mat4& transform, uint32_t) {
         return;
     }
     if (m_worldCornersStale || !isVisitTransform(transform) || m_worldCornersVersion != getVisitTransformVersion()) {
-        const Vertex* corners[4] = {&m_quad.topLeft, &m_quad.bottomLeft, &m_quad.topRight, &m_quad.bottomRight};
-        for (size_t i = 0; i < 4; ++i) {
-            m_worldCorners[i] = transform.transformPoint(Vec2(corners[i]->x, corners[i]->y));
+        const float* m = transform.m;
+        if (m[3] == 0.0f && m[7] == 0.0f && m[15] == 1.0f) {
+            // The quad is a rectangle, so each edge's terms serve two corners; summed in transformPoint's order.
+            const float leftX = m[0] * m_quad.topLeft.x;
+            const float leftY = m[1] * m_quad.topLeft.x;
+            const float rightX = m[0] * m_quad.topRight.x;
+            const float rightY = m[1] * m_quad.topRight.x;
+            const float topX = m[4] * m_quad.topLeft.y;
+            const float topY = m[5] * m_quad.topLeft.y;
+            const float bottomX = m[4] * m_quad.bottomLeft.y;
+            const float bottomY = m[5] * m_quad.bottomLeft.y;
+            m_worldCorners[0] = Vec2(leftX + topX + m[12], leftY + topY + m[13]);
+            m_worldCorners[1] = Vec2(leftX + bottomX + m[12], leftY + bottomY + m[13]);
+            m_worldCorners[2] = Vec2(rightX + topX + m[12], rightY + topY + m[13]);
+            m_worldCorners[3] = Vec2(rightX + bottomX + m[12], rightY + bottomY + m[13]);
+        } else {
+            const Vertex* corners[4] = {&m_quad.topLeft, &m_quad.bottomLeft, &m_quad.topRight, &m_quad.bottomRight};
+            for (size_t i = 0; i < 4; ++i) {
+                m_worldCorners[i] = transform.transformPoint(Vec2(corners[i]->x, corners[i]->y));
+            }
         }
         float minX = m_worldCorners[0].x;
         float maxX = minX;

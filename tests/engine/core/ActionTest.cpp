@@ -345,12 +345,15 @@ TEST_F(Actions, ANodeCanRemoveItselfAndStopItsOwnActionsFromACallback) {
     node->runAction(Sequence::create(MoveBy::create(0.1f, {1, 0}), RemoveSelf::create(), MoveBy::create(1.0f, {1, 0})));
     Node* stopper = addNode();
     int after = 0;
-    stopper->runAction(
+    const RefPtr<Action> stopping(
         Sequence::create(CallFuncN::create([](Node* n) { n->stopAllActions(); }), CallFunc::create([&] { ++after; })));
+    stopper->runAction(stopping.get());
     frames(10);
     EXPECT_EQ(m_layer->getChildrenCount(), 1u);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(stopper->getNumberOfRunningActions(), 0u);
+    // The manager let go of the action it was stepping when it stopped.
+    EXPECT_EQ(stopping->getReferenceCount(), 1u);
 }
 
 TEST_F(Actions, EasingCurvesStartAtZeroAndEndAtOne) {

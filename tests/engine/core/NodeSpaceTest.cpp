@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "CoreFixture.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Mat4.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 
@@ -119,6 +121,41 @@ TEST_F(NodeSpace, ConversionsGoThroughARotatedSqueezedLayer) {
     expectNear(child->convertToNodeSpace(p), inChild);
     expectNear(child->convertToNodeSpaceAR(p), inChild - childAnchor);
     expectNear(child->convertToWorldSpaceAR(inChild - childAnchor), p);
+}
+
+TEST_F(NodeSpace, QuarterTurnsAreExactAndOtherTurnsWithinAFloatsRounding) {
+    struct Quarter {
+        float degrees;
+        float sine;
+        float cosine;
+    };
+    // Clockwise on screen is a negative mathematical angle; large and negative angles wrap.
+    const Quarter quarters[] = {
+        {0, 0, 1},    {90, -1, 0},   {180, 0, -1},  {270, 1, 0},      {-90, 1, 0},
+        {450, -1, 0}, {-540, 0, -1}, {36000, 0, 1}, {8388810, -1, 0}, {std::ldexp(360.0f, 80), 0, 1}};
+    for (const Quarter& q : quarters) {
+        SCOPED_TRACE(q.degrees);
+        float sine = 9.0f;
+        float cosine = 9.0f;
+        Mat4::turnSinCos(q.degrees, sine, cosine);
+        EXPECT_EQ(sine, q.sine);
+        EXPECT_EQ(cosine, q.cosine);
+        const Mat4 turn = Mat4::createRotationZ(q.degrees);
+        EXPECT_EQ(turn.m[1], q.sine);
+        EXPECT_EQ(turn.m[0], q.cosine);
+    }
+    for (float degrees = -1000.0f; degrees <= 1000.0f; degrees += 0.37f) {
+        float sine = 0.0f;
+        float cosine = 0.0f;
+        Mat4::turnSinCos(degrees, sine, cosine);
+        const double radians = -static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+        ASSERT_NEAR(sine, std::sin(radians), 2e-7) << degrees;
+        ASSERT_NEAR(cosine, std::cos(radians), 2e-7) << degrees;
+    }
+    float sine = 0.0f;
+    float cosine = 0.0f;
+    Mat4::turnSinCos(std::numeric_limits<float>::infinity(), sine, cosine);
+    EXPECT_TRUE(std::isnan(sine) && std::isnan(cosine));
 }
 
 }  // namespace
