@@ -14,12 +14,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SeededReplay.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Settings.h"
@@ -101,11 +101,7 @@ GameSession::GameSession() {
     m_dataDir = pattern + "/";
     eng::FileUtils::getInstance().setWritablePath(m_dataDir);
     eng::Settings::resetInstance();
-    eng::seedRandom(kSeed);
-    std::srand(kSeed);
-    const std::int64_t start = eng::Calendar::localNoon(kStartDate);
-    eng::Calendar::setClock(
-        [start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
+    eng::startSeededReplay(kSeed, kStartDate);
     eng::MessageBox::setRecorder([](const std::string&, const std::string&) {});
     eng::UrlOpener::setRecorder([](const std::string&) {});
 

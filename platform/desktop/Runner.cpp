@@ -10,13 +10,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SeededReplay.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/AnimationCache.h"
@@ -105,12 +105,7 @@ bool Runner::start() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     if (m_options.seed) {
-        eng::seedRandom(*m_options.seed);
-        eng::seedLibcRandom(*m_options.seed);
-        eng::seedSystemRandom(*m_options.seed);
-        const std::int64_t start = eng::Calendar::localNoon(kReplayStartDate);
-        eng::Calendar::setClock(
-            [start] { return start + static_cast<std::int64_t>(eng::Director::getInstance()->getTime()); });
+        eng::startSeededReplay(*m_options.seed, kReplayStartDate);
     }
 
     const bool replay = !m_options.scriptPath.empty() || m_options.monkeyEvents.has_value();

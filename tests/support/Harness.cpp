@@ -11,13 +11,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SeededReplay.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/jni/HostRegistry.h"
 #include "engine/render/Sprite.h"
@@ -109,10 +109,7 @@ Harness::Harness() {
     FileUtils::getInstance().setWritablePath(m_writablePath);
     Settings::resetInstance();
 
-    seedRandom(kSeed);
-    std::srand(kSeed);
-    const std::int64_t start = Calendar::localNoon(kStartDate);
-    Calendar::setClock([start] { return start + static_cast<std::int64_t>(Director::getInstance()->getTime()); });
+    startSeededReplay(kSeed, kStartDate);
 
     MessageBox::setRecorder([this](const std::string& message, const std::string& title) {
         m_messageBoxes.push_back({message, title});

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/platform/SeededReplay.h"
 
 namespace {
 
@@ -50,3 +54,21 @@ TEST_F(CalendarTest, AClockFunctionDrivesNowAndToday) {
 }
 
 }  // namespace
+
+// A seed replays every random source and the calendar; a source left to the system's entropy would make a seeded
+// run differ from one replay to the next.
+TEST_F(CalendarTest, ASeededReplayRepeatsEveryRandomSourceAndTheDate) {
+    const auto draws = [] {
+        eng::startSeededReplay(42, {1, 6, 2024});
+        std::vector<long long> values;
+        for (int i = 0; i < 4; ++i) {
+            values.push_back(eng::random(0, 1000000));
+            values.push_back(eng::libcRandom());
+            values.push_back(eng::systemRandom());
+        }
+        values.push_back(eng::Calendar::now());
+        return values;
+    };
+    EXPECT_EQ(draws(), draws());
+    EXPECT_EQ(eng::Calendar::today(), (eng::LocalDate{1, 6, 2024}));
+}
