@@ -199,4 +199,9 @@ long GameSession::peakResidentBytes() {
     return statusKilobytes("VmHWM:") * 1024;
 }
 
+void GameSession::resetPeakResident() {
+    // Linux starts the peak again from the resident memory of now when "5" is written here.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 }  // namespace bench

@@ -56,6 +56,8 @@ public:
     // Resident and peak resident memory of the process, in bytes.
     static long residentBytes();
     static long peakResidentBytes();
+    // So that the peak is of what follows, not of the benchmarks run before in this process.
+    static void resetPeakResident();
 
 private:
     std::string m_dataDir;

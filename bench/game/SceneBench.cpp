@@ -72,6 +72,7 @@ void BM_SplashToHome(benchmark::State& state) {
 
 void BM_TourOfEveryScene(benchmark::State& state) {
     for (auto _ : state) {
+        bench::GameSession::resetPeakResident();
         bench::GameSession session;
         if (!session.ok()) {
             state.SkipWithError("the game did not start headless");
