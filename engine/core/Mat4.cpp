@@ -27,16 +27,13 @@ void Mat4::turnSinCos(float degreesClockwise, float& sine, float& cosine) {
         cosine = degrees;
         return;
     }
-    // Brought into -45..45 degrees by whole quarter turns, which only swap and negate the two: a quarter turn comes
-    // out exact, and what is left is small enough for the Taylor series to the tenth power to be within a float's
-    // rounding (the first term left out is below 2e-9), with no call and no range reduction of its own.
+    // Brought into -45..45 degrees by whole quarter turns, which only swap and negate the two, so a quarter turn
+    // comes out exact.
     const int quarters = static_cast<int>(degrees * (1.0f / 90.0f) + (degrees < 0.0f ? -0.5f : 0.5f));
     // Clockwise on a y-up screen is a negative mathematical angle.
     const float x = (degrees - static_cast<float>(quarters) * 90.0f) * -(std::numbers::pi_v<float> / 180.0f);
-    const float z = x * x;
-    const float s = x + x * z * (-1.0f / 6 + z * (1.0f / 120 + z * (-1.0f / 5040 + z * (1.0f / 362880))));
-    const float c = 1.0f +
-                    z * (-1.0f / 2 + z * (1.0f / 24 + z * (-1.0f / 720 + z * (1.0f / 40320 + z * (-1.0f / 3628800)))));
+    const float s = std::sin(x);
+    const float c = std::cos(x);
     // Each quarter turn clockwise takes (sine, cosine) to (-cosine, sine).
     switch (quarters & 3) {
         case 0:
