@@ -33,6 +33,7 @@ public:
     void visit(Renderer& renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
     // The scene running now is the outgoing one. A duration of 0 or less hands over on the first frame.
+    using Scene::init;
     bool init(float durationSeconds, Scene* inScene);
 
 protected:

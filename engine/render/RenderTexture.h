@@ -67,6 +67,7 @@ public:
     // For the renderer.
     uint32_t getFramebufferName() const;
 
+    using Node::init;
     bool init(int widthPt, int heightPt);
 
 private:

@@ -32,6 +32,7 @@ public:
     static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
     static SkeletonAnimation* createWithData(std::shared_ptr<const SkeletonData> data);
 
+    using ShadedNode::init;
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
     bool init(std::shared_ptr<const SkeletonData> data);
 

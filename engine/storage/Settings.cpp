@@ -140,7 +140,7 @@ bool Settings::flush() {
 }
 
 bool Settings::save() {
-    auto fail = [this](const char* step, const std::string& path, std::error_code error) {
+    auto fail = [](const char* step, const std::string& path, std::error_code error) {
         log("settings: could not save the store: %s %s failed: %s; the last saved store stays in place", step,
             path.c_str(), error.message().c_str());
         return false;

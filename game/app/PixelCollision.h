@@ -34,6 +34,7 @@ public:
         // Origin in pixels of the target.
         static PixelReaderNode* create(const eng::Vec2& originPx);
 
+        using eng::Node::init;
         bool init(const eng::Vec2& originPx);
         void draw(eng::Renderer& renderer, const eng::Mat4& transform, uint32_t flags) override;
 
