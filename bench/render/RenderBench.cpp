@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/Quad.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -124,6 +126,72 @@ void BM_TwoThousandRotatingSprites(benchmark::State& state) {
     state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
 }
 BENCHMARK(BM_TwoThousandRotatingSprites)->Unit(benchmark::kMillisecond);
+
+// The floor under the figure above: the same 4,000 triangles from one node that turns all its quads with one
+// sine and cosine a frame, so nearly all of its time is the GL calls and the read-back. The difference between the
+// two is the engine's share (actions, visit, batching).
+class TurningQuadField final : public eng::Node {
+public:
+    using eng::Node::init;
+    bool init(eng::Texture2D* page) {
+        m_page = page;
+        m_quads.resize(2000);
+        return init();
+    }
+
+    void draw(eng::Renderer& renderer, const eng::Mat4&, uint32_t) override {
+        m_angle += 3.0f * kFrame;  // a turn in 2 s, as RotateBy(2 s, 360) turns a sprite
+        const float c = std::cos(m_angle) * 16.0f;
+        const float s = std::sin(m_angle) * 16.0f;
+        for (size_t i = 0; i < m_quads.size(); ++i) {
+            const float x = static_cast<float>(i % 50) * 20.0f + 10.0f;
+            const float y = static_cast<float>(i / 50) * 19.0f + 10.0f;
+            const int cell = static_cast<int>(i % 16);
+            const float u = 0.25f * static_cast<float>(cell % 4);
+            const float v = 0.25f * static_cast<float>(cell / 4);
+            eng::Quad& quad = m_quads[i];
+            quad.topLeft = corner(x - c - s, y - s + c, u, v);
+            quad.bottomLeft = corner(x - c + s, y - s - c, u, v + 0.25f);
+            quad.topRight = corner(x + c - s, y + s + c, u + 0.25f, v);
+            quad.bottomRight = corner(x + c + s, y + s - c, u + 0.25f, v + 0.25f);
+        }
+        renderer.addQuads(eng::DrawState{m_page.get()}, getGlobalZOrder(), m_quads.data(), m_quads.size());
+    }
+
+private:
+    static eng::Vertex corner(float x, float y, float u, float v) {
+        eng::Vertex vertex;
+        vertex.x = x;
+        vertex.y = y;
+        vertex.color = eng::Color4B(255, 255, 255, 255);
+        vertex.u = u;
+        vertex.v = v;
+        return vertex;
+    }
+
+    eng::RefPtr<eng::Texture2D> m_page;
+    std::vector<eng::Quad> m_quads;
+    float m_angle = 0.0f;
+};
+
+void BM_TwoThousandTurningQuadsFromOneNode(benchmark::State& state) {
+    GlSession session;
+    if (!session.ok()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    eng::Director& director = *eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::create<TurningQuadField>(atlasPage()));
+    director.runWithScene(scene);
+    director.mainLoop(kFrame);
+    for (auto _ : state) {
+        director.mainLoop(kFrame);
+        GlSession::finish();
+    }
+    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+}
+BENCHMARK(BM_TwoThousandTurningQuadsFromOneNode)->Unit(benchmark::kMillisecond);
 
 // As a point test does it: draw one sprite into an off-screen target and read one pixel back, 100 times.
 void BM_HundredSinglePixelReadBacks(benchmark::State& state) {
