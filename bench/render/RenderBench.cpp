@@ -66,20 +66,36 @@ private:
     std::unique_ptr<eng::Window> m_window;
 };
 
+// Where the i-th of 2,000 sprites stands: 50 to a row, 40 rows, all on the screen.
+eng::Vec2 gridPosition(int i) {
+    return {static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f};
+}
+
+// Runs the scene for the benchmark's frames, each drawn and finished, after one frame that starts its actions.
+void runFrames(benchmark::State& state, eng::Scene* scene) {
+    eng::Director& director = *eng::Director::getInstance();
+    director.runWithScene(scene);
+    director.mainLoop(kFrame);
+    for (auto _ : state) {
+        director.mainLoop(kFrame);
+        GlSession::finish();
+    }
+    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+}
+
 void BM_TwoThousandSpritesFrame(benchmark::State& state) {
     GlSession session;
     if (!session.ok()) {
         state.SkipWithError("no headless GL context");
         return;
     }
-    eng::Director& director = *eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();
     eng::Texture2D* page = atlasPage();
     for (int i = 0; i < 2000; ++i) {
         const float cell = static_cast<float>(i % 16);
         eng::Sprite* sprite = eng::Sprite::createWithTexture(
             page, eng::Rect(32.0f * (static_cast<int>(cell) % 4), 32.0f * (static_cast<int>(cell) / 4), 32.0f, 32.0f));
-        sprite->setPosition(static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f);
+        sprite->setPosition(gridPosition(i));
         sprite->setColor(
             eng::Color3B(static_cast<std::uint8_t>(i % 256), 200, static_cast<std::uint8_t>(255 - i % 256)));
         sprite->setOpacity(static_cast<std::uint8_t>(128 + i % 128));
@@ -88,13 +104,7 @@ void BM_TwoThousandSpritesFrame(benchmark::State& state) {
             {eng::MoveBy::create(1.0f, eng::Vec2(10.0f, 0.0f)), eng::MoveBy::create(1.0f, eng::Vec2(-10.0f, 0.0f))})));
         scene->addChild(sprite);
     }
-    director.runWithScene(scene);
-    director.mainLoop(kFrame);
-    for (auto _ : state) {
-        director.mainLoop(kFrame);
-        GlSession::finish();
-    }
-    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+    runFrames(state, scene);
 }
 BENCHMARK(BM_TwoThousandSpritesFrame)->Unit(benchmark::kMillisecond);
 
@@ -106,24 +116,17 @@ void BM_TwoThousandRotatingSprites(benchmark::State& state) {
         state.SkipWithError("no headless GL context");
         return;
     }
-    eng::Director& director = *eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();
     eng::Texture2D* page = atlasPage();
     for (int i = 0; i < 2000; ++i) {
         const int cell = i % 16;
         eng::Sprite* sprite =
             eng::Sprite::createWithTexture(page, eng::Rect(32.0f * (cell % 4), 32.0f * (cell / 4), 32.0f, 32.0f));
-        sprite->setPosition(static_cast<float>(i % 50) * 20.0f + 10.0f, static_cast<float>(i / 50) * 19.0f + 10.0f);
+        sprite->setPosition(gridPosition(i));
         sprite->runAction(eng::RepeatForever::create(eng::RotateBy::create(2.0f, 360.0f)));
         scene->addChild(sprite);
     }
-    director.runWithScene(scene);
-    director.mainLoop(kFrame);
-    for (auto _ : state) {
-        director.mainLoop(kFrame);
-        GlSession::finish();
-    }
-    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+    runFrames(state, scene);
 }
 BENCHMARK(BM_TwoThousandRotatingSprites)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +147,9 @@ public:
         const float c = std::cos(m_angle) * 16.0f;
         const float s = std::sin(m_angle) * 16.0f;
         for (size_t i = 0; i < m_quads.size(); ++i) {
-            const float x = static_cast<float>(i % 50) * 20.0f + 10.0f;
-            const float y = static_cast<float>(i / 50) * 19.0f + 10.0f;
+            const eng::Vec2 centre = gridPosition(static_cast<int>(i));
+            const float x = centre.x;
+            const float y = centre.y;
             const int cell = static_cast<int>(i % 16);
             const float u = 0.25f * static_cast<float>(cell % 4);
             const float v = 0.25f * static_cast<float>(cell / 4);
@@ -180,16 +184,9 @@ void BM_TwoThousandTurningQuadsFromOneNode(benchmark::State& state) {
         state.SkipWithError("no headless GL context");
         return;
     }
-    eng::Director& director = *eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::create<TurningQuadField>(atlasPage()));
-    director.runWithScene(scene);
-    director.mainLoop(kFrame);
-    for (auto _ : state) {
-        director.mainLoop(kFrame);
-        GlSession::finish();
-    }
-    state.counters["draw_calls_per_frame"] = eng::Renderer::getInstance()->getDrawCallsLastFrame();
+    runFrames(state, scene);
 }
 BENCHMARK(BM_TwoThousandTurningQuadsFromOneNode)->Unit(benchmark::kMillisecond);
 

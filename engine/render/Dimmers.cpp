@@ -127,7 +127,7 @@ private:
     }
 
     // The alpha of a dimmer that lays flat black over the whole target; nothing for any other command.
-    std::optional<float> coveringDimmerAlpha(const Command& command) const {
+    std::optional<float> coveringDimmerAlpha(const Command& command) {
         if (command.kind != CommandKind::Triangles) {
             return std::nullopt;
         }
@@ -158,23 +158,12 @@ private:
         return static_cast<float>(texel.a * tint.a) / (255.0f * 255.0f);
     }
 
-    bool coversTheTarget(const TriangleRun& run) const {
+    bool coversTheTarget(const TriangleRun& run) {
         const std::array<int, 4>& box = m_target.box;
-        const std::array<int, 4>& viewport = m_target.viewport;
-        const Rect inside(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
-                          static_cast<float>(box[3]));
-        const Vertex* vertices = m_queue.getVertices() + run.firstVertex;
-        const uint16_t* indices = m_queue.getIndices() + run.firstIndex;
-        const auto corner = [&](uint16_t index) {
-            const Vec2 ndc = m_target.projection.transformPoint(Vec2(vertices[index].x, vertices[index].y));
-            return Vec2(static_cast<float>(viewport[0]) + (ndc.x + 1.0f) * 0.5f * static_cast<float>(viewport[2]),
-                        static_cast<float>(viewport[1]) + (ndc.y + 1.0f) * 0.5f * static_cast<float>(viewport[3]));
-        };
+        const double covered = filledTriangleArea(m_queue.getVertices() + run.firstVertex, run.vertexCount,
+                                                  m_queue.getIndices() + run.firstIndex, run.indexCount,
+                                                  m_target.projection, m_target.viewport, box, m_corners);
         // A sprite's quad is a parallelogram, whose two triangles do not overlap.
-        double covered = 0.0;
-        for (uint32_t i = 0; i + 2 < run.indexCount; i += 3) {
-            covered += clippedTriangleArea(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]), inside);
-        }
         return covered >= static_cast<double>(box[2]) * box[3] - 0.5;
     }
 
@@ -182,6 +171,7 @@ private:
     const DimmedTarget& m_target;
     const GLProgram* m_texturedColour;
     const GLProgram* m_solidColour;
+    std::vector<Vec2> m_corners;
 };
 
 }  // namespace

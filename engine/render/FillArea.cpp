@@ -85,4 +85,26 @@ double clippedTriangleArea(const Vec2& a, const Vec2& b, const Vec2& c, const Re
     return polygon.count < 3 ? 0.0 : area(polygon);
 }
 
+double filledTriangleArea(const Vertex* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount,
+                          const Mat4& projection, const std::array<int, 4>& viewport, const std::array<int, 4>& box,
+                          std::vector<Vec2>& corners) {
+    const Rect inside(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
+                      static_cast<float>(box[3]));
+    const float halfWidth = 0.5f * static_cast<float>(viewport[2]);
+    const float halfHeight = 0.5f * static_cast<float>(viewport[3]);
+    const float left = static_cast<float>(viewport[0]);
+    const float bottom = static_cast<float>(viewport[1]);
+    // Each vertex once: a quad's two triangles share two of its corners.
+    corners.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vec2 ndc = projection.transformPoint(Vec2(vertices[i].x, vertices[i].y));
+        corners[i] = Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
+    }
+    double filled = 0.0;
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        filled += clippedTriangleArea(corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]], inside);
+    }
+    return filled;
+}
+
 }  // namespace eng

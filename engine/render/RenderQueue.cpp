@@ -48,15 +48,9 @@ void RenderQueue::addQuads(const DrawState& state, float globalZOrder, const Qua
         uint16_t* indices = growIndices(take * 6);
         uint32_t base = run->vertexCount;
         for (size_t i = 0; i < take; ++i) {
-            const Quad& quad = quads[i];
-            vertices[0] = quad.topLeft;
-            vertices[1] = quad.bottomLeft;
-            vertices[2] = quad.topRight;
-            vertices[3] = quad.bottomRight;
+            writeQuad(quads[i], base, vertices, indices);
             vertices += 4;
-            for (uint16_t corner : {0, 1, 2, 2, 1, 3}) {
-                *indices++ = static_cast<uint16_t>(base + corner);
-            }
+            indices += 6;
             base += 4;
         }
         run->vertexCount += static_cast<uint32_t>(take * 4);
@@ -82,14 +76,16 @@ void RenderQueue::addDimmer(const DrawState& state, float globalZOrder, const Qu
     currentList().push_back({CommandKind::Triangles, globalZOrder, static_cast<uint32_t>(m_runs.size())});
     m_runs.push_back({state, std::nullopt, firstVertex, 4, static_cast<uint32_t>(m_indexCount), 6, true});
     m_hasDimmer = true;
-    Vertex* vertices = growVertices(4);
+    writeQuad(quad, 0, growVertices(4), growIndices(6));
+}
+
+void RenderQueue::writeQuad(const Quad& quad, uint32_t base, Vertex* vertices, uint16_t* indices) {
     vertices[0] = quad.topLeft;
     vertices[1] = quad.bottomLeft;
     vertices[2] = quad.topRight;
     vertices[3] = quad.bottomRight;
-    uint16_t* indices = growIndices(6);
     for (uint16_t corner : {0, 1, 2, 2, 1, 3}) {
-        *indices++ = corner;
+        *indices++ = static_cast<uint16_t>(base + corner);
     }
 }
 

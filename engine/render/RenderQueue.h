@@ -86,6 +86,8 @@ private:
     // The run just added to the current list when quads of this state and z can go on at its end; null otherwise.
     TriangleRun* lastRunTaking(const DrawState& state, float globalZOrder);
     // Room for `count` more at the end; the storage only grows, so a frame like the last one writes each element once.
+    // A quad's four corners and its two triangles' indices, counted from `base` within its run.
+    static void writeQuad(const Quad& quad, uint32_t base, Vertex* vertices, uint16_t* indices);
     Vertex* growVertices(size_t count);
     uint16_t* growIndices(size_t count);
 

@@ -476,32 +476,8 @@ void Renderer::flushBatch() {
 double Renderer::filledPixels(const Batch& batch, const Mat4& projection) {
     const TargetState& target = m_targets.back();
     const std::array<int, 4>& box = target.scissors.empty() ? target.viewport : target.scissors.back();
-    const Rect inside(static_cast<float>(box[0]), static_cast<float>(box[1]), static_cast<float>(box[2]),
-                      static_cast<float>(box[3]));
-    const float halfWidth = 0.5f * static_cast<float>(target.viewport[2]);
-    const float halfHeight = 0.5f * static_cast<float>(target.viewport[3]);
-    const float left = static_cast<float>(target.viewport[0]);
-    const float bottom = static_cast<float>(target.viewport[1]);
-    // Each vertex once: a quad's two triangles share two of its corners.
-    const Vertex* vertices = batch.vertexData();
-    const uint16_t* indices = batch.indexData();
-    const size_t indexCount = batch.indexCount();
-    m_fillCorners.resize(batch.vertexCount());
-    const float* m = projection.m;
-    const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[15] == 1.0f;
-    for (size_t i = 0; i < m_fillCorners.size(); ++i) {
-        const Vec2 point(vertices[i].x, vertices[i].y);
-        // The orthographic projections of the targets are affine: no division to look for.
-        const Vec2 ndc = affine ? Vec2(m[0] * point.x + m[4] * point.y + m[12], m[1] * point.x + m[5] * point.y + m[13])
-                                : projection.transformPoint(point);
-        m_fillCorners[i] = Vec2(left + (ndc.x + 1.0f) * halfWidth, bottom + (ndc.y + 1.0f) * halfHeight);
-    }
-    double filled = 0.0;
-    for (size_t i = 0; i + 2 < indexCount; i += 3) {
-        filled += clippedTriangleArea(m_fillCorners[indices[i]], m_fillCorners[indices[i + 1]],
-                                      m_fillCorners[indices[i + 2]], inside);
-    }
-    return filled;
+    return filledTriangleArea(batch.vertexData(), batch.vertexCount(), batch.indexData(), batch.indexCount(),
+                              projection, target.viewport, box, m_fillCorners);
 }
 
 std::vector<uint8_t> Renderer::readScreenPixels(int xPx, int yPx, int widthPx, int heightPx) const {
